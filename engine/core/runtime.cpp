@@ -5,6 +5,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/core/input.h"
+
 namespace Engine {
 
 namespace {
@@ -58,7 +60,10 @@ SceneObject* Template::Instantiate(Node* parent, bool worldPositionStays) const 
 
 // --- runtime ---
 
-Runtime::Runtime() : _previous(g_current) { g_current = this; }
+Runtime::Runtime() : _previous(g_current) {
+  g_current = this;
+  InputDispatch::Reset();
+}
 
 Runtime::~Runtime() {
   // Every object goes through its destruction hooks, so components can let go of systems.
@@ -173,6 +178,7 @@ void Runtime::Step(float unscaledDeltaTime) {
   _clock.gameTime += _clock.deltaTime;
   ++_clock.frameCount;
 
+  InputDispatch::DispatchQueued();
   for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnInput();
   RunPendingStarts();
 

@@ -1,0 +1,70 @@
+#include "engine/core/input.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <variant>
+
+namespace Engine {
+
+namespace {
+using QueuedEvent = std::variant<PointerEvent, KeyCode, std::string>;
+
+struct State {
+  std::vector<QueuedEvent> queue;
+  std::set<KeyCode> keysDownThisFrame;
+  std::map<int, Vector2> held;
+  std::map<int, Vector2> lastPosition;
+  std::vector<PointerListener*> listeners;
+};
+
+State& TheState() {
+  static State state;
+  return state;
+}
+}  // namespace
+
+void Input::QueuePointer(const PointerEvent& event) { TheState().queue.emplace_back(event); }
+void Input::QueueKeyDown(KeyCode key) { TheState().queue.emplace_back(key); }
+void Input::QueueText(const std::string& utf8) { TheState().queue.emplace_back(utf8); }
+
+bool Input::GetKeyDown(KeyCode key) { return TheState().keysDownThisFrame.count(key) != 0; }
+bool Input::IsPointerDown(int pointerId) { return TheState().held.count(pointerId) != 0; }
+Vector2 Input::PointerPosition(int pointerId) {
+  auto it = TheState().lastPosition.find(pointerId);
+  return it == TheState().lastPosition.end() ? Vector2(0.0f) : it->second;
+}
+
+void InputDispatch::AddListener(PointerListener* listener) { TheState().listeners.push_back(listener); }
+void InputDispatch::RemoveListener(PointerListener* listener) { std::erase(TheState().listeners, listener); }
+
+void InputDispatch::DispatchQueued() {
+  State& state = TheState();
+  state.keysDownThisFrame.clear();
+  std::vector<QueuedEvent> events;
+  events.swap(state.queue);
+  for (const QueuedEvent& queued : events) {
+    auto listeners = state.listeners;  // a listener may remove itself
+    if (const auto* pointer = std::get_if<PointerEvent>(&queued)) {
+      state.lastPosition[pointer->pointerId] = pointer->position;
+      if (pointer->phase == PointerPhase::Down) state.held[pointer->pointerId] = pointer->position;
+      if (pointer->phase == PointerPhase::Up) state.held.erase(pointer->pointerId);
+      for (PointerListener* listener : listeners) listener->OnPointerEvent(*pointer);
+    } else if (const auto* key = std::get_if<KeyCode>(&queued)) {
+      state.keysDownThisFrame.insert(*key);
+      for (PointerListener* listener : listeners) listener->OnKeyDown(*key);
+    } else {
+      for (PointerListener* listener : listeners) listener->OnText(std::get<std::string>(queued));
+    }
+  }
+}
+
+void InputDispatch::Reset() {
+  State& state = TheState();
+  state.queue.clear();
+  state.keysDownThisFrame.clear();
+  state.held.clear();
+  state.lastPosition.clear();
+}
+
+}  // namespace Engine

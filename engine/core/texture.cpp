@@ -1,0 +1,45 @@
+#include "engine/core/texture.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+uint8_t ToByte(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+}  // namespace
+
+Texture::Texture(int width, int height)
+    : _width(std::max(1, width)), _height(std::max(1, height)),
+      _pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4, 0) {}
+
+void Texture::SetPixel(int x, int y, const Color& color) {
+  if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+  size_t i = (static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)) * 4;
+  _pixels[i] = ToByte(color.r);
+  _pixels[i + 1] = ToByte(color.g);
+  _pixels[i + 2] = ToByte(color.b);
+  _pixels[i + 3] = ToByte(color.a);
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  x = std::clamp(x, 0, _width - 1);
+  y = std::clamp(y, 0, _height - 1);
+  size_t i = (static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)) * 4;
+  return Color(_pixels[i] / 255.0f, _pixels[i + 1] / 255.0f, _pixels[i + 2] / 255.0f, _pixels[i + 3] / 255.0f);
+}
+
+void Texture::Fill(const Color& color) {
+  for (int y = 0; y < _height; ++y)
+    for (int x = 0; x < _width; ++x) SetPixel(x, y, color);
+  MarkDirty();
+}
+
+std::shared_ptr<Sprite> Sprite::FromTexture(TexturePtr texture, float pixelsPerUnit) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->rect = Rect{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+  sprite->texture = std::move(texture);
+  sprite->pixelsPerUnit = pixelsPerUnit;
+  return sprite;
+}
+
+}  // namespace Engine

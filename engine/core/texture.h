@@ -1,0 +1,59 @@
+#pragma once
+// CPU-side pictures. Procedural art fills a Texture's pixels; the renderer uploads a texture
+// when its Version changes. A Sprite is a rectangle of a texture with a pivot.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/color.h"
+
+namespace Engine {
+
+class Texture {
+ public:
+  /// RGBA8 pixels, row 0 at the bottom (GL's order), all transparent black.
+  Texture(int width, int height);
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  std::vector<uint8_t>& Pixels() { return _pixels; }
+  const std::vector<uint8_t>& Pixels() const { return _pixels; }
+  void SetPixel(int x, int y, const Color& color);
+  Color GetPixel(int x, int y) const;
+  void Fill(const Color& color);
+  /// Call after writing Pixels() directly, so the renderer uploads again.
+  void MarkDirty() { ++_version; }
+  uint64_t Version() const { return _version; }
+  bool linearFilter = true;
+  bool repeat = false;
+
+ private:
+  int _width, _height;
+  std::vector<uint8_t> _pixels;
+  uint64_t _version = 1;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+};
+
+struct Sprite {
+  TexturePtr texture;
+  /// Pixel rectangle of the texture the sprite shows.
+  Rect rect;
+  /// Normalised pivot within the rectangle; (0.5, 0.5) is the centre.
+  Vector2 pivot{0.5f, 0.5f};
+  float pixelsPerUnit = 100.0f;
+  /// Borders in pixels (left, bottom, right, top) for nine-slice drawing of UI panels.
+  Vector4 border{0.0f};
+
+  /// A sprite showing the whole texture.
+  static std::shared_ptr<Sprite> FromTexture(TexturePtr texture, float pixelsPerUnit = 100.0f);
+  /// Size in world units.
+  Vector2 WorldSize() const { return Vector2(rect.width, rect.height) / pixelsPerUnit; }
+};
+
+using SpritePtr = std::shared_ptr<Sprite>;
+
+}  // namespace Engine

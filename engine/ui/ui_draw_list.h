@@ -1,0 +1,53 @@
+#pragma once
+// What the UI hands the renderer each frame: per canvas, the quads and text runs to draw in
+// order (back to front). The UI knows layout; the renderer knows GL and fonts.
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/texture.h"
+#include "engine/math/color.h"
+
+namespace Engine {
+
+class Runtime;
+
+/// A textured, tinted quad. Corners go bottom-left, top-left, top-right, bottom-right; on a
+/// screen-space canvas they are target pixels with the origin at the bottom left, on a
+/// world-space canvas they are world positions.
+struct UiQuad {
+  Vector3 corners[4];
+  Vector2 uvs[4]{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  Color color = Color::White();
+  TexturePtr texture;  // none: plain colour
+};
+
+enum class TextAlignH { Left, Center, Right };
+enum class TextAlignV { Top, Middle, Bottom };
+
+/// A run of UTF-8 text laid out by the renderer inside a rectangle given by its corners (as
+/// for quads); fontSize is in the same units as the corners.
+struct UiText {
+  Vector3 corners[4];
+  std::string text;
+  float fontSize = 36.0f;
+  Color color = Color::White();
+  TextAlignH alignH = TextAlignH::Center;
+  TextAlignV alignV = TextAlignV::Middle;
+  bool wrap = false;
+  bool bold = true;
+};
+
+using UiDrawItem = std::variant<UiQuad, UiText>;
+
+struct UiDrawList {
+  bool worldSpace = false;
+  int sortOrder = 0;
+  std::vector<UiDrawItem> items;
+};
+
+/// Every active canvas of the runtime, laid out for a target of the given pixel size, in
+/// drawing order (screen-space lists by sort order, after the 3D scene).
+std::vector<UiDrawList> CollectUiDrawLists(Runtime& runtime, int targetWidth, int targetHeight);
+
+}  // namespace Engine

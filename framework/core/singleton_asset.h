@@ -1,0 +1,36 @@
+#pragma once
+// A configuration asset found by type: loaded on first use from
+// "SingletonAssets/<namespace-qualified type name>" and kept for the life of the process.
+// T provides `static constexpr const char* TypeName` and
+// `static std::unique_ptr<T> FromJson(const nlohmann::json&, const std::string& file)`,
+// which throws Engine::AssetError naming the file and field when the asset is malformed.
+#include <memory>
+#include <string>
+
+#include "engine/core/resources.h"
+
+namespace KestFramework {
+
+template <class T>
+class SingletonAsset {
+ public:
+  static inline const std::string SOSFolderName = "SingletonAssets";
+
+  /// The asset, or nullptr when none exists at its path (the next call tries again).
+  static T* Instance() {
+    if (!_instance) {
+      std::string path = SOSFolderName + "/" + T::TypeName;
+      if (auto json = Engine::Resources::LoadJson(path))
+        _instance = T::FromJson(*json, Engine::Resources::PathOf(path, ".json").string());
+    }
+    return _instance.get();
+  }
+
+  /// Replaces the loaded asset (tests and the cheat panel's edits); nullptr forgets it.
+  static void SetInstance(std::unique_ptr<T> instance) { _instance = std::move(instance); }
+
+ private:
+  static inline std::unique_ptr<T> _instance;
+};
+
+}  // namespace KestFramework
