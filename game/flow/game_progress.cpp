@@ -1,0 +1,45 @@
+#include "game/flow/game_progress.h"
+
+#include <cmath>
+
+#include "game/config/game_config.h"
+#include "game/flow/data_manager.h"
+#include "game/flow/saved_field.h"
+
+namespace Skerrow {
+
+int GameProgress::LevelOrSaved(int levelIndex) {
+  return levelIndex < 0 ? DataManager::GameProgress().LevelIndex() : levelIndex;
+}
+
+int GameProgress::GetWorldIndex(int levelIndex) {
+  const float levels = static_cast<float>(GameConfig::TotalLevelInWorld());
+  return static_cast<int>(std::floor(static_cast<float>(LevelOrSaved(levelIndex)) / levels));
+}
+
+int GameProgress::GetDoubleWorldIndex(int levelIndex) {
+  const float levels = static_cast<float>(GameConfig::TotalLevelInWorld());
+  return static_cast<int>(std::floor(static_cast<float>(LevelOrSaved(levelIndex)) / (levels * 2.0f)));
+}
+
+bool GameProgress::IsTowerLevel(int levelIndex) {
+  return (LevelOrSaved(levelIndex) + 1) % GameConfig::TotalLevelInWorld() == 0;
+}
+
+void to_json(nlohmann::json& json, const GameProgress& progress) {
+  json = nlohmann::json{{"_level", progress._level},
+                        {"_hpLevel", progress._hpLevel},
+                        {"_damageLevel", progress._damageLevel},
+                        {"_coin", progress._coin},
+                        {"_jackpotLevel", progress._jackpotLevel}};
+}
+
+void from_json(const nlohmann::json& json, GameProgress& progress) {
+  ReadSavedField(json, "_level", progress._level);
+  ReadSavedField(json, "_hpLevel", progress._hpLevel);
+  ReadSavedField(json, "_damageLevel", progress._damageLevel);
+  ReadSavedField(json, "_coin", progress._coin);
+  ReadSavedField(json, "_jackpotLevel", progress._jackpotLevel);
+}
+
+}  // namespace Skerrow

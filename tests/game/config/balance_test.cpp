@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "game/config/game_config.h"
+#include "game/config/gameplay_config.h"
+#include "game/config/hash_dictionary.h"
+#include "game/flow/data_manager.h"
+#include "game/flow/game_progress.h"
+#include "game/flow/temp_folders.h"
+
+using namespace Skerrow;
+using nlohmann::json;
+
+namespace {
+
+// Five level entries of three enemies each (15 per world), the defaults of a new asset for
+// everything else, three tower budgets and two visual worlds.
+json BalanceJson() {
+  json level = {{"_enemyLevels", {"Easy", "Medium", "Hard"}}};
+  return json{{"_worldConfigs", {{{"_icon", "first"}}, {{"_icon", "second"}}}},
+              {"_levelConfigs", {level, level, level, level, level}},
+              {"_enemyConfigs", {json::object(), json::object(), json::object(), json::object(), json::object()}},
+              {"_towerLevelBomb", {5, 6, 7}}};
+}
+
+class BalanceTest : public SkerrowTest::TempFolders {
+ protected:
+  void Use(const json& config) { GameConfig::SetInstance(GameConfig::FromJson(config, "inline.json")); }
+  void SetUp() override {
+    TempFolders::SetUp();
+    Use(BalanceJson());
+  }
+  static void SaveLevel(int level) { DataManager::GameProgress().SetLevelIndex(level); }
+};
+
+TEST_F(BalanceTest, WorkedExamples) {
+  struct Example {
+    const char* what;
+    int savedLevel;
+    std::function<int()> compute;
+    int expected;
+  };
+  const std::vector<Example> examples = {
+      {"enemy HP, global index 0", 0, [] { return GameConfig::GetEnemyHP(0, 0); }, 50},
+      {"enemy HP, global index 1", 0, [] { return GameConfig::GetEnemyHP(0, 1); }, 75},
+      {"enemy HP, global index 2", 0, [] { return GameConfig::GetEnemyHP(0, 2); }, 75},
+      {"enemy HP, global index 3", 0, [] { return GameConfig::GetEnemyHP(1, 0); }, 100},
+      {"enemy HP, global index 4", 0, [] { return GameConfig::GetEnemyHP(1, 1); }, 100},
+      {"tower HP, level 4, 5 bombs: nearest(120 x 0.6 x 5)", 0, [] { return GameConfig::GetEnemyHP(4, 0); }, 360},
+      {"player HP, level 0", 0, [] { return GameConfig::GetPlayerHP(0); }, 100},
+      {"player HP, level 1", 0, [] { return GameConfig::GetPlayerHP(1); }, 150},
+      {"player HP, level 2", 0, [] { return GameConfig::GetPlayerHP(2); }, 200},
+      {"player damage, level 0", 0, [] { return GameConfig::GetPlayerDamage(0); }, 40},
+      {"player damage, level 1", 0, [] { return GameConfig::GetPlayerDamage(1); }, 60},
+      {"player damage, level 2", 0, [] { return GameConfig::GetPlayerDamage(2); }, 80},
+      {"upgrade price, level 0", 0, [] { return GameConfig::GetUpgradeCost(0); }, 5},
+      {"upgrade price, level 1", 0, [] { return GameConfig::GetUpgradeCost(1); }, 15},
+      {"upgrade price, level 2", 0, [] { return GameConfig::GetUpgradeCost(2); }, 25},
+      {"coins, level 0", 0, [] { return GameConfig::GetTotalCoin(0); }, 50},
+      {"coins, level 3", 0, [] { return GameConfig::GetTotalCoin(3); }, 65},
+      {"coins, tower level 4 of world 0", 0, [] { return GameConfig::GetTotalCoin(4); }, 80},
+      {"coins, tower level 9 of world 1", 0, [] { return GameConfig::GetTotalCoin(9); }, 115},
+      {"global index of enemy 1 of level 7, saved level 7", 7, [] { return GameConfig::GetEnemyIndex(7, 1); }, 22},
+      {"its HP: nearest((1 + 11 x 0.5) x 50)", 7, [] { return GameConfig::GetEnemyHP(7, 1); }, 325},
+      {"damage 7.5 rounds to 8 (global index 1, base 5)", 0,
+       [] {
+         GameConfig::SetEnemyBaseDamage(5);
+         return GameConfig::GetEnemyDamage(0, 1);
+       },
+       8},
+      {"damage 12.5 rounds to 12 (global index 5, base 5)", 0,
+       [] {
+         GameConfig::SetEnemyBaseDamage(5);
+         return GameConfig::GetEnemyDamage(1, 2);
+       },
+       12},
+      {"enemy damage, global index 3, base 10", 0, [] { return GameConfig::GetEnemyDamage(1, 0); }, 20},
+  };
+  for (const Example& example : examples) {
+    SCOPED_TRACE(example.what);
+    Use(BalanceJson());
+    SaveLevel(example.savedLevel);
+    EXPECT_EQ(example.compute(), example.expected);
+  }
+}
+
+TEST_F(BalanceTest, TheWorldPartOfEnemyIndexesComesFromTheSavedLevel) {
+  SaveLevel(6);  // world 1
+  EXPECT_EQ(GameConfig::GetEnemyIndex(0, 0), 15) << "level 0 passed, saved world 1 used";
+  EXPECT_EQ(GameConfig::GetEnemyIndex(3, 2), 15 + 9 + 2);
+  EXPECT_EQ(GameConfig::Instance()->TotalEnemyInWorld(), 15);
+}
+
+TEST_F(BalanceTest, LevelArithmetic) {
+  for (int level = 0; level < 15; ++level)
+    EXPECT_EQ(GameProgress::IsTowerLevel(level), level == 4 || level == 9 || level == 14) << level;
+  EXPECT_EQ(GameProgress::GetWorldIndex(4), 0);
+  EXPECT_EQ(GameProgress::GetWorldIndex(5), 1);
+  EXPECT_EQ(GameProgress::GetDoubleWorldIndex(9), 0);
+  EXPECT_EQ(GameProgress::GetDoubleWorldIndex(10), 1);
+
+  SaveLevel(14);
+  for (int negative : {-1, -7}) {
+    SCOPED_TRACE(negative);
+    EXPECT_EQ(GameProgress::GetWorldIndex(negative), 2);
+    EXPECT_EQ(GameProgress::GetDoubleWorldIndex(negative), 1);
+    EXPECT_TRUE(GameProgress::IsTowerLevel(negative));
+    EXPECT_EQ(GameConfig::GetTotalCoin(negative), GameConfig::GetTotalCoin(14));
+  }
+}
+
+TEST_F(BalanceTest, ListsRepeatWhereTheFormulasIndexThem) {
+  // The enemy list of an entry wraps around.
+  EXPECT_EQ(GameConfig::GetEnemyType(0, 3), EnemyType::Easy);
+  EXPECT_EQ(GameConfig::GetEnemyType(0, 7), EnemyType::Medium);
+  EXPECT_EQ(GameConfig::GetEnemyType(12, 2), EnemyType::Hard);
+  EXPECT_EQ(GameConfig::GetEnemyCount(12), 3);
+
+  // Two visual worlds, each lasting two worlds of five levels, repeating; -1 is the saved level's.
+  const std::vector<std::pair<int, std::string>> worlds = {
+      {0, "first"}, {9, "first"}, {10, "second"}, {19, "second"}, {20, "first"}};
+  for (const auto& [savedLevel, icon] : worlds) {
+    SaveLevel(savedLevel);
+    EXPECT_EQ(GameConfig::GetWorldConfig(GameProgress::GetDoubleWorldIndex(savedLevel)).Icon(), icon) << savedLevel;
+    EXPECT_EQ(GameConfig::GetWorldConfig(-1).Icon(), icon) << savedLevel;
+  }
+
+  // Tower bombs per world, repeating; the jackpot's budget while the jackpot flag is set.
+  const std::vector<std::pair<int, int>> budgets = {{4, 5}, {9, 6}, {14, 7}, {19, 5}};
+  for (const auto& [savedLevel, bombs] : budgets) {
+    SaveLevel(savedLevel);
+    EXPECT_EQ(GameConfig::GetBombCapacity(), bombs) << "saved level " << savedLevel;
+  }
+  DataManager::GameProgress().SetJackpotLevel(true);
+  EXPECT_EQ(GameConfig::GetBombCapacity(), 4);
+}
+
+TEST_F(BalanceTest, EnemyConfigurationsBeyondTheConfiguredKindsUseTheLastOne) {
+  json config = BalanceJson();
+  config["_enemyConfigs"] = {{{"_powerIndicatorOKRange", 0.1}}, {{"_powerIndicatorOKRange", 0.2}},
+                             {{"_powerIndicatorOKRange", 0.3}}};
+  Use(config);
+  EXPECT_FLOAT_EQ(GameConfig::GetEnemyConfig(EnemyType::Medium).PowerIndicatorOKRange(), 0.2f);
+  EXPECT_FLOAT_EQ(GameConfig::GetEnemyConfig(EnemyType::Boss).PowerIndicatorOKRange(), 0.3f);
+  EXPECT_FLOAT_EQ(GameConfig::GetEnemyConfig(static_cast<EnemyType>(99)).PowerIndicatorOKRange(), 0.3f);
+}
+
+TEST_F(BalanceTest, EnemyThrowQualityTakesTheChancesAsCumulativeShares) {
+  json config = BalanceJson();
+  config["_enemyConfigs"][0] = {{"_perfectChance", 0.125}, {"_greatChance", 0.25}, {"_okChance", 0.25}};
+  config["_enemyConfigs"][1] = {{"_perfectChance", 1.0}, {"_greatChance", 0.0}, {"_okChance", 0.0}};
+  Use(config);
+
+  const EnemyConfig& shares = GameConfig::GetEnemyConfig(EnemyType::Easy);
+  const EnemyConfig defaults = GameConfig::GetEnemyConfig(EnemyType::Hard);
+  const std::vector<std::tuple<const EnemyConfig*, float, AimTier>> rolls = {
+      {&shares, 0.0f, AimTier::Perfect},    {&shares, 0.125f, AimTier::Perfect}, {&shares, 0.126f, AimTier::Great},
+      {&shares, 0.375f, AimTier::Great},    {&shares, 0.625f, AimTier::OK},      {&shares, 0.626f, AimTier::Miss},
+      {&shares, 1.0f, AimTier::Miss},       {&defaults, 0.5f, AimTier::Perfect}, {&defaults, 0.51f, AimTier::Great},
+      {&defaults, 1.0f, AimTier::Great},
+  };
+  for (const auto& [enemy, roll, tier] : rolls) EXPECT_EQ(enemy->TierForRoll(roll), tier) << "roll " << roll;
+
+  Engine::Random::InitState(7);
+  for (int i = 0; i < 500; ++i) ASSERT_EQ(GameConfig::GetEnemyAttackTier(EnemyType::Medium), AimTier::Perfect);
+}
+
+TEST_F(BalanceTest, IndicatorSpeedGrowsWithTheSavedWorldUpToItsCap) {
+  json config = BalanceJson();
+  config["_powerIndicatorBaseSpeed"] = 2.0;
+  config["_angleIndicatorBaseSpeed"] = 40.0;
+  config["_enemyConfigs"][0] = {{"_indicatorSpeedFactor", 1.0}, {"_indicatorSpeedIncrease", 0.25}, {"_indicatorSpeedMax", 1.5}};
+  Use(config);
+  const std::vector<std::pair<int, float>> worlds = {{0, 1.0f}, {1, 1.25f}, {2, 1.5f}, {3, 1.5f}, {10, 1.5f}};
+  for (const auto& [world, factor] : worlds) {
+    SaveLevel(world * 5);
+    EXPECT_FLOAT_EQ(GameConfig::GetEnemyConfig(EnemyType::Easy).IndicatorSpeedFactor(), factor) << world;
+    EXPECT_FLOAT_EQ(GameConfig::GetPowerIndicatorSpeed(EnemyType::Easy), factor * 2.0f) << world;
+    EXPECT_FLOAT_EQ(GameConfig::GetAngleIndicatorSpeed(EnemyType::Easy), factor * 40.0f) << world;
+  }
+  // The cheat panel sets the base factor; the growth and the cap still apply.
+  SaveLevel(5);
+  GameConfig::GetEnemyConfig(EnemyType::Easy).SetIndicatorSpeedFactor(0.5f);
+  EXPECT_FLOAT_EQ(GameConfig::GetEnemyConfig(EnemyType::Easy).IndicatorSpeedFactor(), 0.75f);
+  // A new asset's cap is 0, and so is its speed.
+  EXPECT_FLOAT_EQ(GameConfig::GetEnemyConfig(EnemyType::Medium).IndicatorSpeedFactor(), 0.0f);
+}
+
+TEST_F(BalanceTest, LastDecorCountIncludesBothEnds) {
+  GameplayConfig::SetInstance(GameplayConfig::FromJson(json::object(), "inline.json"));
+  Engine::Random::InitState(3);
+  std::set<int> seen;
+  for (int i = 0; i < 2000; ++i) seen.insert(GameplayConfig::LastDecorCount());
+  EXPECT_EQ(seen, (std::set<int>{5, 6, 7, 8, 9, 10, 11, 12}));
+}
+
+TEST(HashDictionaryTest, EightDistinctHashesOfTheParameterNames) {
+  const std::vector<std::pair<int, const char*>> hashes = {
+      {HashDictionary::Idle, "Idle"},     {HashDictionary::Dead, "Dead"},       {HashDictionary::Hitted, "Hitted"},
+      {HashDictionary::Run, "Run"},       {HashDictionary::Attack, "Attack"},   {HashDictionary::Joke, "Joke"},
+      {HashDictionary::Victory, "Victory"}, {HashDictionary::Fall, "Fall"}};
+  std::set<int> distinct;
+  for (const auto& [hash, name] : hashes) {
+    EXPECT_EQ(hash, Engine::StringToHash(name)) << name;
+    distinct.insert(hash);
+  }
+  EXPECT_EQ(distinct.size(), hashes.size());
+  EXPECT_NE(Engine::StringToHash("Idle"), Engine::StringToHash("idle"));
+}
+
+}  // namespace
