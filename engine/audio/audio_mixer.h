@@ -1,0 +1,50 @@
+#pragma once
+// The one sound device of the process, mixing every playing voice into it (SDL audio,
+// behind this header). When there is no device (no sound card, SDL_AUDIODRIVER=dummy in a
+// test, or the device fails to open) voices are accepted and dropped: the game runs the
+// same, only silent. Voices are started, changed and stopped from the main thread.
+#include <memory>
+
+#include "engine/audio/audio_clip.h"
+
+namespace Engine {
+
+class AudioMixer {
+ public:
+  /// The process's mixer.
+  static AudioMixer& Instance();
+
+  /// Opens the device for one more user (the first opens it); Release closes it after the last.
+  void Acquire();
+  void Release();
+  /// A device is open and playing.
+  bool HasDevice() const;
+
+  /// Starts a voice; the id changes it later. Ids are never 0.
+  int Start(AudioClipPtr clip, float volume, bool loop);
+  void Stop(int voice);
+  void SetVolume(int voice, float volume);
+  void SetLoop(int voice, bool loop);
+  /// Voices the device is still sounding (0 without a device).
+  int ActiveVoices() const;
+  /// Lets go of the clips of voices that have finished (main thread, once a frame).
+  void Collect();
+
+  /// Off line, the mixer opens no device and keeps its voices for Render: the headless twin
+  /// of the device, for tests and for writing sound to a file. Set it before Acquire.
+  void SetOffline(bool offline);
+  /// Mixes the next `frames` stereo frames of every voice into `out` (two floats a frame, at
+  /// DeviceRate): what the device asks for on its own thread, done here on request.
+  void Render(float* out, int frames);
+  /// Frames per second of the device (48000 off line).
+  int DeviceRate() const;
+
+  ~AudioMixer();
+
+ private:
+  AudioMixer();
+  struct Impl;
+  std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace Engine

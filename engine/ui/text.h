@@ -1,0 +1,44 @@
+#pragma once
+// A run of text in its rectangle. The renderer lays it out with its glyph atlas; the UI
+// only says where, how big, how aligned and whether it wraps. Texts let pointers through
+// by default, so a caption over the play area never swallows a touch.
+#include <string>
+
+#include "engine/ui/graphic.h"
+
+namespace Engine {
+
+class Text : public Graphic {
+ public:
+  Text() : Graphic(false) {}
+
+  const std::string& GetText() const { return _text; }
+  /// UTF-8.
+  void SetText(std::string text) { _text = std::move(text); }
+  /// In canvas units (reference pixels on a screen canvas).
+  float FontSize() const { return _fontSize; }
+  void SetFontSize(float size) { _fontSize = size; }
+  TextAlignH AlignH() const { return _alignH; }
+  TextAlignV AlignV() const { return _alignV; }
+  void SetAlignment(TextAlignH horizontal, TextAlignV vertical) {
+    _alignH = horizontal;
+    _alignV = vertical;
+  }
+  /// Breaks lines at the rectangle's width.
+  bool Wrap() const { return _wrap; }
+  void SetWrap(bool wrap) { _wrap = wrap; }
+  bool Bold() const { return _bold; }
+  void SetBold(bool bold) { _bold = bold; }
+
+  void Populate(const GraphicDrawContext& context, std::vector<UiDrawItem>& out) const override;
+
+ private:
+  std::string _text;
+  float _fontSize = 48.0f;
+  TextAlignH _alignH = TextAlignH::Center;
+  TextAlignV _alignV = TextAlignV::Middle;
+  bool _wrap = false;
+  bool _bold = true;
+};
+
+}  // namespace Engine

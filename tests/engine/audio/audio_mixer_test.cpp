@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/audio/audio_mixer.h"
+
+namespace {
+
+using namespace Engine;
+
+/// The mixer off line: no device, and the test asks for the samples the device would.
+class Mixer : public ::testing::Test {
+ protected:
+  Mixer() : mixer(AudioMixer::Instance()) {
+    mixer.SetOffline(true);
+    mixer.Acquire();
+  }
+  ~Mixer() override {
+    mixer.Release();
+    mixer.SetOffline(false);
+  }
+  std::vector<float> Render(int frames) {
+    std::vector<float> out(static_cast<size_t>(2 * frames), -9.0f);
+    mixer.Render(out.data(), frames);
+    return out;
+  }
+  static void ExpectSamples(const std::vector<float>& actual, const std::vector<float>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < actual.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1e-6) << "sample " << i;
+  }
+  AudioMixer& mixer;
+};
+
+TEST_F(Mixer, ResamplesAStereoClipAtItsVolumeAndEndsIt) {
+  // Two frames at half the device's rate: each is heard for two device frames, blended.
+  auto clip = std::make_shared<AudioClip>("Blip", std::vector<float>{0.0f, 0.8f, 0.4f, 0.0f}, 2, 24000);
+  mixer.Start(clip, 0.5f, false);
+  ExpectSamples(Render(5), {0.0f, 0.4f, 0.1f, 0.2f, 0.2f, 0.0f, 0.2f, 0.0f, 0.0f, 0.0f});
+  EXPECT_EQ(mixer.ActiveVoices(), 0);
+  mixer.Collect();
+  ExpectSamples(Render(1), {0.0f, 0.0f});
+}
+
+TEST_F(Mixer, PlaysMonoOnBothSidesLoopsAndClampsTheSum) {
+  auto mono = std::make_shared<AudioClip>("Hum", std::vector<float>{0.2f, 0.6f}, 1, 48000);
+  int hum = mixer.Start(mono, 1.0f, true);
+  ExpectSamples(Render(3), {0.2f, 0.2f, 0.6f, 0.6f, 0.2f, 0.2f});
+  auto loud = std::make_shared<AudioClip>("Boom", std::vector<float>{1.0f, 1.0f}, 1, 48000);
+  mixer.Start(loud, 1.0f, false);
+  ExpectSamples(Render(1), {1.0f, 1.0f});  // 0.6 + 1, held at 1
+  mixer.SetVolume(hum, 0.5f);
+  ExpectSamples(Render(1), {1.0f, 1.0f});  // 0.1 + 1, held at 1
+  mixer.Stop(hum);
+  ExpectSamples(Render(1), {0.0f, 0.0f});
+  EXPECT_EQ(mixer.ActiveVoices(), 0);
+}
+
+}  // namespace
