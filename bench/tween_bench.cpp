@@ -3,46 +3,12 @@
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "engine/core/runtime.h"
 #include "engine/tween/tween.h"
-
-namespace {
-
-std::atomic<int64_t> g_allocations{0};
-
-void* CountedAllocate(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-
-void* CountedAllocate(std::size_t size, std::align_val_t alignment) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  const auto align = static_cast<std::size_t>(alignment);
-  if (void* memory = std::aligned_alloc(align, (size + align - 1) / align * align)) return memory;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return CountedAllocate(size); }
-void* operator new[](std::size_t size) { return CountedAllocate(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void* operator new(std::size_t size, std::align_val_t alignment) { return CountedAllocate(size, alignment); }
-void* operator new[](std::size_t size, std::align_val_t alignment) { return CountedAllocate(size, alignment); }
-void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -51,7 +17,7 @@ constexpr float FrameSeconds = 1.0f / 60.0f;
 
 void ReportPerTween(benchmark::State& state, int64_t allocationsBefore) {
   const auto frames = static_cast<double>(state.iterations());
-  state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - allocationsBefore) / frames;
+  state.counters["allocs_per_frame"] = static_cast<double>(SkerrowBench::AllocationCount() - allocationsBefore) / frames;
   // Seconds per tween, printed with an SI prefix ("3.1n" is 3.1 ns).
   state.counters["per_tween"] =
       benchmark::Counter(frames * TweenCount, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -64,7 +30,7 @@ void BM_Tween_Update10k_Engine(benchmark::State& state) {
   for (float& value : values)
     Engine::Tween::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 1.0e6f);
   manager.Advance(Engine::UpdateType::Normal, FrameSeconds, FrameSeconds);  // every tween started
-  const int64_t before = g_allocations.load();
+  const int64_t before = SkerrowBench::AllocationCount();
   for (auto _ : state) {
     manager.Advance(Engine::UpdateType::Normal, FrameSeconds, FrameSeconds);
     benchmark::ClobberMemory();
@@ -81,7 +47,7 @@ void BM_Tween_Update10k_Tweeny(benchmark::State& state) {
   tweens.reserve(TweenCount);
   for (int i = 0; i < TweenCount; ++i)
     tweens.push_back(tweeny::from(0.0f).to(1.0f).during(65535).via(tweeny::easing::quadraticOut));
-  const int64_t before = g_allocations.load();
+  const int64_t before = SkerrowBench::AllocationCount();
   for (auto _ : state) {
     for (auto& tween : tweens) benchmark::DoNotOptimize(tween.step(1));
   }

@@ -1,6 +1,11 @@
 #include "engine/core/files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 
@@ -42,18 +47,41 @@ std::optional<std::vector<uint8_t>> Files::ReadAllBytes(const fs::path& path) {
 void Files::WriteAllBytesAtomic(const fs::path& path, const std::vector<uint8_t>& bytes) {
   fs::path temporary = path;
   temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) throw std::runtime_error("cannot write " + temporary.string());
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) throw std::runtime_error("cannot write " + temporary.string() + " (disk full?)");
-  }
   std::error_code error;
+  // The bytes reach the disk before the rename, so a power cut right after it cannot leave
+  // an empty or torn file under the real name.
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::runtime_error("cannot write " + temporary.string() + ": " + std::strerror(errno));
+  const uint8_t* data = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t written = ::write(fd, data, left);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      if (written == 0) errno = ENOSPC;
+      break;
+    }
+    data += written;
+    left -= static_cast<size_t>(written);
+  }
+  bool complete = left == 0 && ::fsync(fd) == 0;
+  int savedErrno = errno;
+  ::close(fd);
+  if (!complete) {
+    fs::remove(temporary, error);
+    throw std::runtime_error("cannot write " + temporary.string() + ": " + std::strerror(savedErrno));
+  }
   fs::rename(temporary, path, error);
   if (error) {
+    std::string reason = error.message();
     fs::remove(temporary, error);
-    throw std::runtime_error("cannot replace " + path.string() + ": " + error.message());
+    throw std::runtime_error("cannot replace " + path.string() + ": " + reason);
+  }
+  // Make the rename itself durable.
+  int dir = ::open(path.has_parent_path() ? path.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // An observable value: setting a different value stores it and tells every listener.
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "framework/events/callback.h"

@@ -6,8 +6,10 @@
 // which throws Engine::AssetError naming the file and field when the asset is malformed.
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/resources.h"
+#include "framework/core/lifecycle_asset.h"
 
 namespace KestFramework {
 
@@ -20,14 +22,23 @@ class SingletonAsset {
   static T* Instance() {
     if (!_instance) {
       std::string path = SOSFolderName + "/" + T::TypeName;
-      if (auto json = Engine::Resources::LoadJson(path))
+      if (auto json = Engine::Resources::LoadJson(path)) {
         _instance = T::FromJson(*json, Engine::Resources::PathOf(path, ".json").string());
+        if constexpr (std::is_base_of_v<LifecycleAsset, T>)
+          if (_instance) _instance->OnBegin();
+      }
     }
     return _instance.get();
   }
 
   /// Replaces the loaded asset (tests and the cheat panel's edits); nullptr forgets it.
-  static void SetInstance(std::unique_ptr<T> instance) { _instance = std::move(instance); }
+  static void SetInstance(std::unique_ptr<T> instance) {
+    if constexpr (std::is_base_of_v<LifecycleAsset, T>) {
+      if (_instance) _instance->OnEnd();
+      if (instance) instance->OnBegin();
+    }
+    _instance = std::move(instance);
+  }
 
  private:
   static inline std::unique_ptr<T> _instance;

@@ -19,11 +19,8 @@ const char* GameEventName(GameEvent gameEvent) {
   return index >= 0 && index < GameEventCount ? names[index] : "?";
 }
 
-Messenger::Slot& Messenger::SlotOf(GameEvent gameEvent) {
-  auto index = static_cast<int32_t>(gameEvent);
-  if (index < 0 || index >= GameEventCount)
-    throw std::out_of_range("GameEvent " + std::to_string(index) + " is not a key of the bus");
-  return eventTable[static_cast<size_t>(index)];
+void Messenger::ThrowUnknownKey(GameEvent gameEvent) {
+  throw std::out_of_range("GameEvent " + std::to_string(static_cast<int32_t>(gameEvent)) + " is not a key of the bus");
 }
 
 void Messenger::ThrowMismatch(const char* operation, GameEvent gameEvent) {
@@ -36,8 +33,19 @@ void Messenger::MarkAsPermanent(GameEvent gameEvent) { permanentMessages.push_ba
 void Messenger::Cleanup() {
   for (int32_t i = 0; i < GameEventCount; ++i) {
     if (std::find(permanentMessages.begin(), permanentMessages.end(), i) != permanentMessages.end()) continue;
-    eventTable[static_cast<size_t>(i)] = Slot{};
+    Replace(eventTable[static_cast<size_t>(i)], Slot{});
   }
+}
+
+void Messenger::Replace(Slot& slot, Slot replacement) {
+  if (_broadcastDepth > 0 && slot.entries) _retiredLists.push_back(std::move(slot.entries));
+  slot = std::move(replacement);
+}
+
+void Messenger::ReleaseRetiredLists() {
+  // Moved out first: a listener's captured state may broadcast again while it is freed.
+  std::vector<std::shared_ptr<const void>> retired;
+  retired.swap(_retiredLists);
 }
 
 void Messenger::RuntimeInit(Engine::Runtime& runtime) {
@@ -45,6 +53,11 @@ void Messenger::RuntimeInit(Engine::Runtime& runtime) {
 }
 
 void Messenger::SceneLoadedCallback(int, int) { Cleanup(); }
+
+void Messenger::ResetForTests() {
+  permanentMessages.clear();
+  Cleanup();
+}
 
 size_t Messenger::ListenerCount(GameEvent gameEvent) {
   return SlotOf(gameEvent).count;

@@ -3,6 +3,7 @@
 // run synchronously in order of subscription; the table empties itself at every scene load
 // (after the new scene's objects exist, before any of them starts).
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -24,10 +25,15 @@ class InvalidCastError : public std::logic_error {
 
 class Messenger {
  public:
+  /// Appends `handler` to the key's listeners (no duplicate check). InvalidCastError, table
+  /// unchanged, when the key holds listeners of another signature.
   template <class... Args>
   static void AddListener(GameEvent gameEvent, const Callback<Args...>& handler);
+  /// Takes the last occurrence of `handler` out of the key's listeners; silent when absent.
   template <class... Args>
   static void RemoveListener(GameEvent gameEvent, const Callback<Args...>& handler);
+  /// Calls the key's listeners, in order of subscription, as they stood when it began.
+  /// InvalidCastError, nobody called, when they take other arguments; silent on an empty key.
   template <class... Args>
   static void Broadcast(GameEvent gameEvent, Args... args);
 
@@ -41,6 +47,9 @@ class Messenger {
 
   /// Number of listeners on a key (0 for an empty slot).
   static size_t ListenerCount(GameEvent gameEvent);
+  /// Forgets every permanent mark and empties the table, so each test starts from a clean
+  /// bus. The game never calls it.
+  static void ResetForTests();
 
   /// Sees every broadcast after its signature check and before its listeners (the event log).
   /// It must not change the table.
@@ -67,59 +76,82 @@ class Messenger {
     size_t count = 0;
   };
 
-  static Slot& SlotOf(GameEvent gameEvent);
+  static Slot& SlotOf(GameEvent gameEvent) {
+    auto index = static_cast<uint32_t>(gameEvent);
+    if (index >= static_cast<uint32_t>(GameEventCount)) ThrowUnknownKey(gameEvent);
+    return eventTable[index];
+  }
+  [[noreturn]] static void ThrowUnknownKey(GameEvent gameEvent);
+  /// The slot's listeners as a Callback<Args...>; InvalidCastError when they have another signature.
+  template <class... Args>
+  static Callback<Args...> Read(const Slot& slot, const char* operation, GameEvent gameEvent);
+  template <class... Args>
+  static void Store(Slot& slot, const Callback<Args...>& listeners);
   [[noreturn]] static void ThrowMismatch(const char* operation, GameEvent gameEvent);
+
+  /// Replaces a slot's list. While a broadcast runs, the list it replaces is kept alive until
+  /// the outermost broadcast returns, because that broadcast may still be walking it.
+  static void Replace(Slot& slot, Slot replacement);
+
+  // Broadcasts walk the slot's list through a plain pointer: copying its shared_ptr would cost
+  // two atomic operations per broadcast, more than calling four listeners.
+  struct BroadcastScope {
+    BroadcastScope() { ++_broadcastDepth; }
+    ~BroadcastScope() {
+      if (--_broadcastDepth == 0 && !_retiredLists.empty()) ReleaseRetiredLists();
+    }
+    BroadcastScope(const BroadcastScope&) = delete;
+    BroadcastScope& operator=(const BroadcastScope&) = delete;
+  };
+  static void ReleaseRetiredLists();
 
   static std::array<Slot, GameEventCount> eventTable;
   static std::vector<int32_t> permanentMessages;
   static inline Observer* _observer = nullptr;
+  static inline int _broadcastDepth = 0;
+  static inline std::vector<std::shared_ptr<const void>> _retiredLists;
 };
 
 template <class... Args>
 void Messenger::AddListener(GameEvent gameEvent, const Callback<Args...>& handler) {
   static_assert(sizeof...(Args) <= 3, "the bus carries at most three arguments");
   Slot& slot = SlotOf(gameEvent);
-  if (slot.entries && slot.tag != &Tag<Args...>::id) ThrowMismatch("AddListener", gameEvent);
-  using List = typename Callback<Args...>::Entry;
-  Callback<Args...> current(std::static_pointer_cast<const std::vector<List>>(slot.entries));
-  Callback<Args...> combined = current + handler;
-  slot.entries = combined.Entries();
-  slot.count = combined.Count();
-  slot.tag = slot.entries ? &Tag<Args...>::id : nullptr;
+  Store(slot, Read<Args...>(slot, "AddListener", gameEvent) + handler);
 }
 
 template <class... Args>
 void Messenger::RemoveListener(GameEvent gameEvent, const Callback<Args...>& handler) {
   Slot& slot = SlotOf(gameEvent);
   if (!slot.entries) return;
-  if (slot.tag != &Tag<Args...>::id) ThrowMismatch("RemoveListener", gameEvent);
-  using List = typename Callback<Args...>::Entry;
-  Callback<Args...> current(std::static_pointer_cast<const std::vector<List>>(slot.entries));
-  Callback<Args...> remaining = current - handler;
-  slot.entries = remaining.Entries();
-  slot.count = remaining.Count();
-  slot.tag = slot.entries ? &Tag<Args...>::id : nullptr;
+  Store(slot, Read<Args...>(slot, "RemoveListener", gameEvent) - handler);
+}
+
+template <class... Args>
+Callback<Args...> Messenger::Read(const Slot& slot, const char* operation, GameEvent gameEvent) {
+  if (slot.entries && slot.tag != &Tag<Args...>::id) ThrowMismatch(operation, gameEvent);
+  using Entry = typename Callback<Args...>::Entry;
+  return Callback<Args...>(std::static_pointer_cast<const std::vector<Entry>>(slot.entries));
+}
+
+template <class... Args>
+void Messenger::Store(Slot& slot, const Callback<Args...>& listeners) {
+  Replace(slot, Slot{listeners.Entries() ? &Tag<Args...>::id : nullptr, listeners.Entries(), listeners.Count()});
 }
 
 template <class... Args>
 void Messenger::Broadcast(GameEvent gameEvent, Args... args) {
   Slot& slot = SlotOf(gameEvent);
-  if (!slot.entries) {
-    if (_observer) {
-      const void* argv[sizeof...(Args) + 1] = {static_cast<const void*>(&args)..., nullptr};
-      _observer->OnBroadcast(gameEvent, &Tag<Args...>::id, argv);
-    }
-    return;
-  }
-  if (slot.tag != &Tag<Args...>::id) ThrowMismatch("Broadcast", gameEvent);
+  if (slot.entries && slot.tag != &Tag<Args...>::id) ThrowMismatch("Broadcast", gameEvent);
+  using Entry = typename Callback<Args...>::Entry;
+  // The list read now is the one this broadcast calls, whatever listeners do to the slot.
+  const auto* list = static_cast<const std::vector<Entry>*>(slot.entries.get());
   if (_observer) {
     const void* argv[sizeof...(Args) + 1] = {static_cast<const void*>(&args)..., nullptr};
     _observer->OnBroadcast(gameEvent, &Tag<Args...>::id, argv);
   }
-  using Entry = typename Callback<Args...>::Entry;
-  // The list read now is the one this broadcast calls, whatever listeners do to the slot.
-  std::shared_ptr<const std::vector<Entry>> list = std::static_pointer_cast<const std::vector<Entry>>(slot.entries);
-  for (const Entry& entry : *list) entry.thunk(entry, args...);
+  if (!list) return;
+  BroadcastScope scope;
+  for (const Entry& entry : *list) entry.Call(args...);
 }
 
 }  // namespace KestFramework

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "framework/core/data_helper.h"
+#include "framework/core/kest_data.h"
+#include "temp_folder.h"
+
+using KestFramework::DataHelper;
+using KestFramework::KestData;
+
+namespace {
+
+// A record with defaults that differ from zero, so a fresh record is told from an empty one.
+struct Record {
+  int level = 3;
+  std::string name = "fresh";
+  KestData<int> coins{100};
+  KestData<bool> music{true};
+};
+void to_json(nlohmann::json& json, const Record& r) {
+  json = {{"level", r.level}, {"name", r.name}, {"coins", r.coins}, {"music", r.music}};
+}
+void from_json(const nlohmann::json& json, Record& r) {
+  json.at("level").get_to(r.level);
+  json.at("name").get_to(r.name);
+  json.at("coins").get_to(r.coins);
+  json.at("music").get_to(r.music);
+}
+
+std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<std::streamsize>(bytes.size()));
+}
+
+Record Saved() {
+  Record record;
+  record.level = 42;
+  record.name = "Skerrow";
+  record.coins.SetData(1234);
+  record.music.SetData(false);
+  return record;
+}
+
+using DataHelperTest = TempFolderTest;
+
+TEST_F(DataHelperTest, SaveThenLoadGivesTheSavedFieldsUnderTheirNames) {
+  Record record = Saved();
+  record.coins.OnDataChanged += Callback<int>::FromFunctor([](int) {});
+  DataHelper::Save(record, "GameProgress");
+
+  auto loaded = DataHelper::Load<Record>("GameProgress");
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->level, 42);
+  EXPECT_EQ(loaded->name, "Skerrow");
+  EXPECT_EQ(loaded->coins.Data(), 1234);
+  EXPECT_FALSE(loaded->music.Data());
+  EXPECT_TRUE(loaded->coins.OnDataChanged.IsEmpty()) << "listeners are never saved";
+
+  // The file is self-describing CBOR: it decodes without the record type.
+  auto json = nlohmann::json::from_cbor(ReadBytes(folder / "GameProgress"));
+  EXPECT_EQ(json["level"], 42);
+  EXPECT_EQ(json["coins"]["_data"], 1234);
+  EXPECT_FALSE(std::filesystem::exists(folder / "GameProgress.tmp"));
+}
+
+TEST_F(DataHelperTest, AMissingFileLoadsAsNothingAndSafeLoadGivesTheDefaults) {
+  EXPECT_EQ(DataHelper::Load<Record>("GameSettings"), nullptr);
+  std::unique_ptr<Record> data;
+  Record& fresh = DataHelper::SafeLoad(data, "GameSettings");
+  EXPECT_EQ(&fresh, data.get());
+  EXPECT_EQ(fresh.level, 3);
+  EXPECT_EQ(fresh.coins.Data(), 100);
+  EXPECT_FALSE(std::filesystem::exists(folder / "GameSettings")) << "loading writes nothing";
+}
+
+TEST_F(DataHelperTest, SafeLoadKeepsARecordAlreadyThereWithoutReadingTheFile) {
+  DataHelper::Save(Saved(), "GameProgress");
+  auto data = std::make_unique<Record>();
+  data->level = 7;
+  Record* before = data.get();
+  EXPECT_EQ(&DataHelper::SafeLoad(data, "GameProgress"), before);
+  EXPECT_EQ(data->level, 7);
+}
+
+TEST_F(DataHelperTest, AnUndecodableFileLoadsAsNothingAndIsMovedAsideNotDestroyed) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {"garbage", {0xde, 0xad, 0xbe, 0xef, 0x00, 0x17}},
+      {"empty file", {}},
+      {"CBOR of another shape", nlohmann::json::to_cbor(nlohmann::json{{"level", "three"}})},
+      {"truncated record", [] {
+         auto bytes = nlohmann::json::to_cbor(nlohmann::json(Saved()));
+         bytes.resize(bytes.size() / 2);
+         return bytes;
+       }()},
+  };
+  for (const Case& damaged : cases) {
+    const auto path = folder / "GameProgress";
+    const auto aside = folder / "GameProgress.damaged";
+    std::filesystem::remove(aside);
+    WriteBytes(path, damaged.bytes);
+
+    std::unique_ptr<Record> data;
+    EXPECT_NO_THROW(DataHelper::SafeLoad(data, "GameProgress")) << damaged.what;
+    EXPECT_EQ(data->level, 3) << damaged.what << ": a fresh record";
+    EXPECT_EQ(ReadBytes(aside), damaged.bytes) << damaged.what << ": kept beside, byte for byte";
+
+    // The first save writes the fresh record and leaves the damaged one where it was put.
+    DataHelper::Save(*data, "GameProgress");
+    EXPECT_EQ(DataHelper::Load<Record>("GameProgress")->level, 3) << damaged.what;
+    EXPECT_EQ(ReadBytes(aside), damaged.bytes) << damaged.what;
+  }
+}
+
+TEST_F(DataHelperTest, AnInterruptedOrFailingSaveNeverDamagesTheOldFile) {
+  DataHelper::Save(Saved(), "GameProgress");
+  const auto bytesBefore = ReadBytes(folder / "GameProgress");
+
+  // A crash mid-save leaves a torn temporary file: the record still loads from the real one,
+  // and the next save goes through.
+  WriteBytes(folder / "GameProgress.tmp", {0x01, 0x02, 0x03});
+  EXPECT_EQ(DataHelper::Load<Record>("GameProgress")->level, 42);
+  Record next = Saved();
+  next.level = 43;
+  DataHelper::Save(next, "GameProgress");
+  EXPECT_EQ(DataHelper::Load<Record>("GameProgress")->level, 43);
+  EXPECT_FALSE(std::filesystem::exists(folder / "GameProgress.tmp"));
+
+  // A write that cannot happen (here the temporary's name is taken by a folder) fails loudly,
+  // naming the file, and the old record stays whole.
+  const auto afterSecondSave = ReadBytes(folder / "GameProgress");
+  std::filesystem::create_directory(folder / "GameProgress.tmp");
+  next.level = 44;
+  try {
+    DataHelper::Save(next, "GameProgress");
+    ADD_FAILURE() << "the save should fail";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("GameProgress.tmp"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(ReadBytes(folder / "GameProgress"), afterSecondSave);
+  EXPECT_NE(afterSecondSave, bytesBefore);
+}
+
+TEST_F(DataHelperTest, DeleteRemovesTheFileAndIgnoresAMissingOne) {
+  DataHelper::Delete("GameProgress");
+  DataHelper::Save(Saved(), "GameProgress");
+  DataHelper::Delete("GameProgress");
+  EXPECT_FALSE(std::filesystem::exists(folder / "GameProgress"));
+  EXPECT_EQ(DataHelper::Load<Record>("GameProgress"), nullptr);
+}
+
+}  // namespace
