@@ -1,0 +1,54 @@
+#include "app/app_session.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "app/app_content.h"
+#include "engine/core/files.h"
+#include "engine/core/random.h"
+#include "engine/render/image_file.h"
+#include "engine/render/renderer.h"
+
+namespace Skerrow {
+
+AppSession::AppSession(const AppOptions& options) : _options(options) {
+  if (_options.seed) {
+    Engine::Random::InitState(*_options.seed);
+    Engine::Random::SetCryptoSeed(*_options.seed);
+  }
+  if (_options.dataDir) Engine::Files::SetPersistentDataPath(*_options.dataDir);
+  RegisterAppContent();
+  _runtime.Boot(0);
+}
+
+bool AppSession::LimitReached(int frames, double elapsed, double defaultSeconds) const {
+  // A hair of slack: 120 steps of 1/60 add up to a little under 2 in floating point.
+  const double slack = 1e-6;
+  if (_options.frames && frames >= *_options.frames) return true;
+  if (_options.seconds) return elapsed + slack >= *_options.seconds;
+  if (_options.frames) return false;
+  return defaultSeconds > 0.0 && elapsed + slack >= defaultSeconds;
+}
+
+void AppSession::TakePeriodicScreenshot(Engine::Renderer& renderer, const Engine::RenderTarget& target, double elapsed) {
+  if (!_options.screenshotDir || !_options.screenshotEvery) return;
+  int due = static_cast<int>(std::floor((elapsed + 1e-6) / *_options.screenshotEvery));
+  if (due <= _shotsTaken) return;
+  _shotsTaken = due;
+  char name[32];
+  std::snprintf(name, sizeof name, "frame_%06d.png", _runtime.GetClock().frameCount);
+  Write(renderer, target, *_options.screenshotDir / name);
+}
+
+void AppSession::TakeFinalScreenshot(Engine::Renderer& renderer, const Engine::RenderTarget& target) {
+  if (_options.screenshot) Write(renderer, target, *_options.screenshot);
+}
+
+void AppSession::Write(Engine::Renderer& renderer, const Engine::RenderTarget& target, const std::filesystem::path& file) {
+  renderer.Render(_runtime, target);
+  std::shared_ptr<Engine::Texture> pixels = renderer.ReadPixels(target);
+  Engine::ImageFile::WritePng(file, *pixels);
+}
+
+}  // namespace Skerrow

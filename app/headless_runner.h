@@ -1,0 +1,12 @@
+#pragma once
+// The game without a window: the same frame loop on a simulated clock at 60 frames per
+// second, drawn off-screen only when a screenshot is asked for.
+#include "app/options.h"
+
+namespace Skerrow {
+
+/// Runs until --frames/--seconds (10 seconds by default), SIGINT/SIGTERM or a quit request.
+/// Returns the process exit code; throws on a failure of the platform.
+int RunHeadless(const AppOptions& options);
+
+}  // namespace Skerrow

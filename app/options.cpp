@@ -1,0 +1,77 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+
+namespace Skerrow {
+
+namespace {
+
+// CLI11 fills plain values; the optional fields are set afterwards from what was given.
+struct RawOptions {
+  double seconds = 0.0;
+  int frames = 0;
+  uint64_t seed = 0;
+  std::string dataDir, screenshot, screenshotDir;
+  double screenshotEvery = 0.0;
+  int width = 0, height = 0;
+};
+
+const CLI::Validator NotAFile(
+    [](std::string& path) {
+      std::error_code error;
+      if (std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error))
+        return "'" + path + "' exists and is not a folder";
+      return std::string();
+    },
+    "FOLDER");
+
+}  // namespace
+
+void AddOptions(CLI::App& app, AppOptions& options) {
+  auto raw = std::make_shared<RawOptions>();
+  app.add_flag("--headless", options.headless, "Run without a window on a simulated clock at 60 frames per second");
+  auto* seconds = app.add_option("--seconds", raw->seconds, "Stop after S seconds")->check(CLI::PositiveNumber);
+  auto* frames = app.add_option("--frames", raw->frames, "Stop after N frames")->check(CLI::PositiveNumber);
+  auto* seed = app.add_option("--seed", raw->seed, "Seed the game's random numbers (repeatable runs)");
+  auto* dataDir = app.add_option("--data-dir", raw->dataDir, "Keep saves in DIR instead of the user's data folder")
+                      ->check(NotAFile);
+  auto* screenshot = app.add_option("--screenshot", raw->screenshot, "Write the last frame to FILE (PNG)");
+  auto* screenshotDir =
+      app.add_option("--screenshot-dir", raw->screenshotDir, "Write a PNG into DIR every --screenshot-every seconds")
+          ->check(NotAFile);
+  auto* every = app.add_option("--screenshot-every", raw->screenshotEvery, "Seconds between screenshots (S)")
+                    ->check(CLI::PositiveNumber);
+  every->needs(screenshotDir);
+  screenshotDir->needs(every);
+  auto* width = app.add_option("--width", raw->width, "Width: window points, or pixels with --headless (1080)")
+                    ->check(CLI::Range(16, 8192));
+  auto* height = app.add_option("--height", raw->height, "Height: window points, or pixels with --headless (1920)")
+                     ->check(CLI::Range(16, 8192));
+
+  app.final_callback([&options, raw, seconds, frames, seed, dataDir, screenshot, screenshotDir, every, width, height] {
+    if (seconds->count()) options.seconds = raw->seconds;
+    if (frames->count()) options.frames = raw->frames;
+    if (seed->count()) options.seed = raw->seed;
+    if (dataDir->count()) options.dataDir = raw->dataDir;
+    if (screenshot->count()) options.screenshot = raw->screenshot;
+    if (screenshotDir->count()) options.screenshotDir = raw->screenshotDir;
+    if (every->count()) options.screenshotEvery = raw->screenshotEvery;
+    if (width->count()) options.width = raw->width;
+    if (height->count()) options.height = raw->height;
+  });
+}
+
+ParsedOptions ParseOptions(int argc, char** argv) {
+  ParsedOptions parsed;
+  CLI::App app{"Skerrow: a one-finger bomb duel on a line of islands.", "skerrow"};
+  AddOptions(app, parsed.options);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    int printed = app.exit(error);
+    parsed.exitCode = printed == 0 ? 0 : 2;
+  }
+  return parsed;
+}
+
+}  // namespace Skerrow

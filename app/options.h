@@ -1,0 +1,44 @@
+#pragma once
+// The command line of the skerrow executable. New options go into AddOptions (the flag and
+// its check) and AppOptions (where the runners read it).
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace Skerrow {
+
+struct AppOptions {
+  bool headless = false;
+  /// Stop after this much (simulated or real) time, or this many frames: whichever comes first.
+  std::optional<double> seconds;
+  std::optional<int> frames;
+  std::optional<uint64_t> seed;
+  std::optional<std::filesystem::path> dataDir;
+  /// The last frame, as a PNG.
+  std::optional<std::filesystem::path> screenshot;
+  /// A PNG every `screenshotEvery` seconds into this folder.
+  std::optional<std::filesystem::path> screenshotDir;
+  std::optional<double> screenshotEvery;
+  /// Window size in points, or off-screen size in pixels.
+  std::optional<int> width;
+  std::optional<int> height;
+};
+
+/// The result of reading the command line: the options, or the exit code to leave with
+/// (0 after --help, 2 after a bad option, whose reason has been printed).
+struct ParsedOptions {
+  AppOptions options;
+  std::optional<int> exitCode;
+};
+
+/// Declares every option on `app`, writing into `options` as they are parsed.
+void AddOptions(CLI::App& app, AppOptions& options);
+/// Reads argv; prints help or the reason for a bad option.
+ParsedOptions ParseOptions(int argc, char** argv);
+
+}  // namespace Skerrow

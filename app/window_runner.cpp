@@ -1,0 +1,65 @@
+#include "app/window_runner.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/app_session.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/render/window.h"
+
+namespace Skerrow {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+// Nothing to draw while minimised: look for events a few times a second.
+constexpr auto MinimisedNap = std::chrono::milliseconds(50);
+}  // namespace
+
+int RunWindow(const AppOptions& options) {
+  Engine::WindowSettings settings;
+  settings.width = options.width.value_or(settings.width);
+  settings.height = options.height.value_or(settings.height);
+  std::unique_ptr<Engine::Window> window = Engine::Window::Open(settings);
+  Engine::Screen::SetSize(window->DrawableSize().x, window->DrawableSize().y);
+
+  AppSession session(options);
+  Engine::Runtime& runtime = session.Runtime();
+  Engine::Renderer& renderer = window->GetRenderer();
+
+  int frames = 0;
+  int pacedRate = -1;
+  const Clock::time_point start = Clock::now();
+  Clock::time_point last = start;
+  while (window->PumpEvents(runtime) && !runtime.QuitRequested()) {
+    Clock::time_point frameStart = Clock::now();
+    float deltaTime = std::chrono::duration<float>(frameStart - last).count();
+    last = frameStart;
+    Engine::Vector2Int drawable = window->DrawableSize();
+    Engine::Screen::SetSize(drawable.x, drawable.y);
+
+    runtime.Step(deltaTime);
+    ++frames;
+    if (window->IsMinimised()) {
+      std::this_thread::sleep_for(MinimisedNap);
+    } else {
+      renderer.Render(runtime, window->Target());
+      session.TakePeriodicScreenshot(renderer, window->Target(), runtime.GetClock().unscaledTime);
+      window->Present();
+    }
+    if (session.LimitReached(frames, std::chrono::duration<double>(Clock::now() - start).count(), 0.0)) break;
+
+    // A frame rate the game asked for is kept by sleeping; otherwise the display's refresh paces us.
+    int target = Engine::Time::TargetFrameRate();
+    if (target != pacedRate) {
+      window->SetVSync(target <= 0);
+      pacedRate = target;
+    }
+    if (target > 0) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / target));
+  }
+  if (!window->IsMinimised()) session.TakeFinalScreenshot(renderer, window->Target());
+  runtime.SendApplicationQuit();
+  return 0;
+}
+
+}  // namespace Skerrow

@@ -1,0 +1,69 @@
+#include "content/combat/power_bar_template.h"
+
+#include "content/combat/ui_parts.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/combat/power_bar_glow.h"
+#include "game/combat/power_indicator.h"
+
+namespace Content {
+
+using Engine::Color;
+using Engine::Image;
+using Engine::RectTransform;
+using Engine::SceneObject;
+using Engine::Vector2;
+
+namespace {
+
+// A zone spans the bar's width less an inset, anchored at its bottom with the pivot at its
+// middle, so an anchored y of H x p puts its centre at the fraction p of the bar.
+RectTransform* Zone(const char* name, Engine::Node& bar, const Color& color) {
+  SceneObject* object = SceneObject::Create(name, &bar);
+  RectTransform* rect = RectTransform::Of(*object);
+  rect->SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 0.0f));
+  rect->SetPivot(Vector2(0.5f, 0.5f));
+  rect->SetSizeDelta(Vector2(-14.0f, 40.0f));
+  rect->SetAnchoredPosition(Vector2(0.0f, PowerBarTemplate::BarHeight * 0.5f));
+  UiParts::RoundedImage(*object, color, 4.0f);
+  return rect;
+}
+
+}  // namespace
+
+SceneObject* PowerBarTemplate::Build() {
+  SceneObject* root = SceneObject::Create("PowerBar");
+  RectTransform* bar = RectTransform::Of(*root);
+  // Right edge, a little below the middle: where the thumb of the holding hand rests. The
+  // pivot's height must stay at the middle: the marker's local y counts from the centre.
+  bar->SetAnchors(Vector2(1.0f, 0.5f), Vector2(1.0f, 0.5f));
+  bar->SetPivot(Vector2(1.0f, 0.5f));
+  bar->SetSizeDelta(Vector2(BarWidth, BarHeight));
+  bar->SetAnchoredPosition(Vector2(-72.0f, -120.0f));
+
+  // A light rim behind the dark bar keeps it readable over sea and sky alike.
+  Image* rim = UiParts::Stretched("Frame", root->GetNode(), 6.0f, Color(1.0f, 1.0f, 1.0f, 0.9f), 1.6f);
+  UiParts::Stretched("Back", root->GetNode(), 0.0f, Color::FromHex(0x2B2B33), 2.0f);
+
+  RectTransform* ok = Zone("OK", root->GetNode(), Color::FromHex(0xF7D046));
+  RectTransform* great = Zone("Great", root->GetNode(), Color::FromHex(0xF29A38));
+  RectTransform* perfect = Zone("Perfect", root->GetNode(), Color::FromHex(0xE9503F));
+
+  // The marker: white with a dark edge, wider than the bar so the thumb never hides it.
+  SceneObject* marker = SceneObject::Create("Marker", &root->GetNode());
+  RectTransform* markerRect = RectTransform::Of(*marker);
+  markerRect->SetAnchors(Vector2(0.5f), Vector2(0.5f));
+  markerRect->SetSizeDelta(Vector2(BarWidth + 44.0f, 30.0f));
+  UiParts::RoundedImage(*marker, Color::FromHex(0x24242B), 4.0f);
+  UiParts::Stretched("Fill", marker->GetNode(), -5.0f, Color::White(), 6.0f);
+
+  auto* indicator = root->AddComponent<Skerrow::PowerIndicator>();
+  indicator->SetMainBar(bar);
+  indicator->SetAreas(ok, great, perfect);
+  indicator->SetIndicator(&marker->GetNode());
+  // The rim glows warm while the finger holds.
+  root->AddComponent<Skerrow::PowerBarGlow>()->Construct(indicator, rim, Color::FromHex(0xFFE08A));
+  return root;
+}
+
+}  // namespace Content

@@ -1,0 +1,86 @@
+#include "content/flow/flow_templates.h"
+
+#include "content/hud/hud_art.h"
+#include "content/hud/hud_pieces.h"
+#include "content/ui/popup_look.h"
+#include "content/ui/ui_builder.h"
+#include "engine/core/runtime.h"
+#include "framework/popups/popup_behaviour.h"
+#include "framework/utils/composite_format.h"
+#include "game/config/game_config.h"
+#include "game/flow/data_manager.h"
+#include "game/flow/lose_game_manager.h"
+#include "game/flow/start_game.h"
+#include "game/flow/win_game_manager.h"
+#include "game/ui/auto_close_popup.h"
+#include "game/ui/current_level_text.h"
+
+namespace Content {
+
+using Engine::Vector2;
+using KestFramework::CompositeFormat;
+using KestFramework::PopupBehaviour;
+
+namespace {
+
+Engine::SceneObject* BuildStart() {
+  const int level = Skerrow::DataManager::GameProgress().LevelIndex();
+  PopupLookParts look = PopupLook::Build(
+      FlowTemplates::StartPopup, CompositeFormat::Format(Skerrow::CurrentLevelText::LevelFormat, level + 1), 720.0f);
+  auto* popup = look.root->AddComponent<PopupBehaviour>();
+  look.root->AddComponent<Skerrow::StartGame>();
+  look.root->AddComponent<Skerrow::AutoClosePopup>()->SetDelay(FlowTemplates::StartPopupDelay);
+  PopupLook::AddMessage(*look.body, FlowTemplates::StartMessage());
+  // The only way out the player has: a forced close, like the timer's.
+  Engine::Ref<PopupBehaviour> target(popup);
+  PopupLook::AddButton(*look.buttonRow, "PLAY", 0, 1)->OnClick().AddListener([target] {
+    if (PopupBehaviour* live = target.Get()) live->ForceClose();
+  });
+  return look.root;
+}
+
+Engine::SceneObject* BuildWin() {
+  PopupLookParts look = PopupLook::Build(FlowTemplates::WinPopup, "WELL DONE!", 800.0f);
+  look.root->AddComponent<PopupBehaviour>();
+  Engine::Node* body = &look.body->GetNode();
+  HudPieces::Picture("Coin", body, Vector2(150.0f), Vector2(-150.0f, 20.0f), HudArt::Coin());
+  Engine::RectTransform* amount =
+      HudPieces::Place("Reward", body, Vector2(360.0f, 160.0f), Vector2(0.5f, 0.5f), Vector2(90.0f, 30.0f));
+  Engine::Text* reward = UiBuilder::AddText(&amount->GetNode(), "Text", "+0", 124.0f, Engine::Color::FromHex(0xE8A317));
+  Engine::RectTransform* unit =
+      HudPieces::Place("Unit", body, Vector2(360.0f, 60.0f), Vector2(0.5f, 0.5f), Vector2(90.0f, -70.0f));
+  UiBuilder::AddText(&unit->GetNode(), "Text", "COINS", 44.0f, UiColors::InkSoft);
+  Engine::Button* next = PopupLook::AddButton(*look.buttonRow, "CONTINUE", 0, 1);
+  auto* win = look.root->AddComponent<Skerrow::WinGameManager>();
+  win->SetBtnContinue(next);
+  win->SetTxtReward(reward);
+  return look.root;
+}
+
+Engine::SceneObject* BuildLose() {
+  PopupLookParts look = PopupLook::Build(FlowTemplates::LosePopup, "LEVEL FAILED", 720.0f);
+  look.root->AddComponent<PopupBehaviour>();
+  PopupLook::AddMessage(*look.body, "So close!\nThe islands are still waiting.");
+  Engine::Button* replay = PopupLook::AddButton(*look.buttonRow, "REPLAY", 0, 1);
+  look.root->AddComponent<Skerrow::LoseGameManager>()->SetBtnReplay(replay);
+  return look.root;
+}
+
+}  // namespace
+
+std::string FlowTemplates::StartMessage() {
+  const int level = Skerrow::DataManager::GameProgress().LevelIndex();
+  if (Skerrow::GameProgress::IsTowerLevel(level))
+    return CompositeFormat::Format("Bring the tower down\nwith {0} bombs!", Skerrow::GameConfig::GetBombCapacity());
+  const int enemies = Skerrow::GameConfig::GetEnemyCount(level);
+  if (enemies == 1) return "Beat the enemy\non your way across!";
+  return CompositeFormat::Format("Beat the {0} enemies\non your way across!", enemies);
+}
+
+void FlowTemplates::Register() {
+  Engine::Registry::RegisterTemplate(StartPopup, BuildStart);
+  Engine::Registry::RegisterTemplate(WinPopup, BuildWin);
+  Engine::Registry::RegisterTemplate(LosePopup, BuildLose);
+}
+
+}  // namespace Content

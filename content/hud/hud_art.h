@@ -1,0 +1,31 @@
+#pragma once
+// The HUD's procedural pictures, each drawn once per process: the strip's enemy faces and
+// beaten mark, the world icons, the bomb of the tower budget, the tutorial hand and the coin.
+#include "engine/core/texture.h"
+
+namespace Content {
+
+class HudArt {
+ public:
+  /// Named textures of the world icons the configuration names.
+  static constexpr const char* WorldIconLagoon = "WorldIconLagoon";
+  static constexpr const char* WorldIconReef = "WorldIconReef";
+  /// Registers the world icons under their names (kept when something registered them already).
+  static void RegisterWorldIcons();
+
+  /// A round enemy face on a disc of the enemy tint; the boss wears a crown.
+  static Engine::SpritePtr EnemyFace();
+  static Engine::SpritePtr BossFace();
+  /// A green disc with a white tick.
+  static Engine::SpritePtr BeatenMark();
+  /// A plain white disc with a soft edge, tinted by its image.
+  static Engine::SpritePtr Dot();
+  /// A bomb with its lit fuse.
+  static Engine::SpritePtr Bomb();
+  /// A gloved hand pointing right with its index finger, its tip at (250, 112) of 256 x 192.
+  static Engine::SpritePtr PointingHand();
+  /// A gold coin.
+  static Engine::SpritePtr Coin();
+};
+
+}  // namespace Content

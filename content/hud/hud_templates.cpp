@@ -1,0 +1,83 @@
+#include "content/hud/hud_templates.h"
+
+#include "content/hud/hud_art.h"
+#include "content/hud/hud_pieces.h"
+#include "content/hud/pop_mark.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/canvas_group.h"
+#include "framework/utils/auto_destruct_object.h"
+#include "game/ui/level_node.h"
+
+namespace Content {
+
+using Engine::Vector2;
+using Skerrow::AimTier;
+
+namespace {
+
+// A face on a disc; its beaten mark sits over the lower right, hidden until the enemy falls.
+Engine::SceneObject* BuildNode(const char* name, float size, Engine::SpritePtr face) {
+  Engine::SceneObject* root = Engine::SceneObject::Create(name);
+  Engine::RectTransform::Of(*root)->SetSizeDelta(Vector2(size));
+  HudPieces::Picture("Face", &root->GetNode(), Vector2(size), Vector2(0.0f), std::move(face));
+  const float mark = size * 0.5f;
+  Engine::Image* beaten =
+      HudPieces::Picture("Beaten", &root->GetNode(), Vector2(mark),
+                         Vector2(size * 0.5f - mark * 0.35f, -size * 0.5f + mark * 0.35f), HudArt::BeatenMark());
+  root->AddComponent<Skerrow::LevelNode>()->SetCompleteObj(&beaten->GetSceneObject());
+  return root;
+}
+
+Engine::Color MarkColor(AimTier tier) {
+  switch (tier) {
+    case AimTier::OK:
+      return Engine::Color::FromHex(0xF7D046);
+    case AimTier::Great:
+      return Engine::Color::FromHex(0xF29A38);
+    case AimTier::Perfect:
+      return Engine::Color::FromHex(0xE9503F);
+    case AimTier::Miss:
+      break;
+  }
+  return Engine::Color::FromHex(0xB4BBC3);
+}
+
+Engine::SceneObject* BuildMark(const char* name, AimTier tier) {
+  Engine::SceneObject* root = Engine::SceneObject::Create(name);
+  Engine::RectTransform::Of(*root)->SetSizeDelta(Vector2(760.0f, 170.0f));
+  root->AddComponent<Engine::CanvasGroup>();
+  HudPieces::Label(&root->GetNode(), HudTemplates::MarkText(tier), tier == AimTier::Perfect ? 132.0f : 116.0f,
+                   MarkColor(tier), 5.0f);
+  root->AddComponent<PopMark>();
+  root->AddComponent<KestFramework::AutoDestructObject>()->SetDelay(PopMark::Duration);
+  return root;
+}
+
+}  // namespace
+
+const char* HudTemplates::MarkText(AimTier tier) {
+  switch (tier) {
+    case AimTier::OK:
+      return "OK";
+    case AimTier::Great:
+      return "GREAT!";
+    case AimTier::Perfect:
+      return "PERFECT!";
+    case AimTier::Miss:
+      break;
+  }
+  return "MISS";
+}
+
+void HudTemplates::Register() {
+  using Engine::Registry;
+  Registry::RegisterTemplate(LevelNode, [] { return BuildNode(LevelNode, 92.0f, HudArt::EnemyFace()); });
+  Registry::RegisterTemplate(BossNode, [] { return BuildNode(BossNode, 124.0f, HudArt::BossFace()); });
+  Registry::RegisterTemplate(MarkMiss, [] { return BuildMark(MarkMiss, AimTier::Miss); });
+  Registry::RegisterTemplate(MarkOK, [] { return BuildMark(MarkOK, AimTier::OK); });
+  Registry::RegisterTemplate(MarkGreat, [] { return BuildMark(MarkGreat, AimTier::Great); });
+  Registry::RegisterTemplate(MarkPerfect, [] { return BuildMark(MarkPerfect, AimTier::Perfect); });
+  HudArt::RegisterWorldIcons();
+}
+
+}  // namespace Content

@@ -1,0 +1,33 @@
+#include "content/scenes/game_scenes.h"
+
+#include "content/scenes/scene_frame.h"
+#include "content/ui/ui_builder.h"
+#include "engine/core/runtime.h"
+#include "game/flow/game_constants.h"
+#include "game/flow/game_init.h"
+
+namespace Content {
+
+namespace {
+// Only GameInit: it loads the first real scene behind the transition cover. The camera
+// keeps the window in the cover's colour until then.
+void BuildStartup() {
+  Engine::SceneObject* camera = Engine::SceneObject::Create("Main Camera");
+  auto* view = camera->AddComponent<Engine::Camera>();
+  view->SetClearMode(Engine::CameraClear::SolidColor);
+  view->SetBackgroundColor(UiColors::Sea);
+  Engine::SceneObject::Create("GameInit")->AddComponent<Skerrow::GameInit>();
+}
+
+// The level's content joins these frames with the code that builds it.
+void BuildMain() { SceneFrameBuilder::Build(); }
+void BuildJackpot() { SceneFrameBuilder::Build(); }
+}  // namespace
+
+void GameScenes::Register() {
+  Engine::Registry::RegisterScene(StartupIndex, "Startup", BuildStartup);
+  Engine::Registry::RegisterScene(Skerrow::GameConstants::SceneMainIndex, "Main", BuildMain);
+  Engine::Registry::RegisterScene(Skerrow::GameConstants::SceneJackpotIndex, "Jackpot", BuildJackpot);
+}
+
+}  // namespace Content

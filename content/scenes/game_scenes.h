@@ -1,0 +1,14 @@
+#pragma once
+// The game's three scenes by build index: 0 the start-up scene, 1 the main level, 2 the
+// jackpot level.
+namespace Content {
+
+class GameScenes {
+ public:
+  static constexpr int StartupIndex = 0;
+
+  /// Registers the three scenes.
+  static void Register();
+};
+
+}  // namespace Content

@@ -1,0 +1,76 @@
+#pragma once
+// One frame as the renderer will draw it, worked out on the CPU: per camera its matrices,
+// sky, fog and sorted draw items, the canvases as textured triangle batches, and the light.
+// The GL backend executes a plan; the null backend only counts it.
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_item.h"
+#include "engine/render/renderer.h"
+
+namespace Engine {
+
+struct UiVertex {
+  Vector3 position{0.0f};
+  Vector2 uv{0.0f};
+  Color color = Color::White();
+  /// 1: the texture is the font's distance field, 0: a picture.
+  float distanceField = 0.0f;
+};
+
+/// Triangles sharing one texture (none: white).
+struct UiBatch {
+  TexturePtr texture;
+  std::vector<UiVertex> vertices;
+};
+
+struct LightSetup {
+  Vector3 direction = glm::normalize(Vector3(0.35f, -0.8f, 0.45f));
+  /// Colour times intensity.
+  Color color = Color(0.6f, 0.6f, 0.6f);
+  Color ambientSky = Color(0.55f, 0.55f, 0.55f);
+  Color ambientGround = Color(0.45f, 0.45f, 0.45f);
+};
+
+struct CameraPass {
+  const Camera* camera = nullptr;
+  Matrix4 view{1.0f}, projection{1.0f}, viewProjection{1.0f};
+  Vector3 position{0.0f};
+  CameraClear clear = CameraClear::Sky;
+  Color background, skyHorizon, skyTop;
+  bool fog = false;
+  Color fogColor;
+  float fogStart = 0.0f, fogEnd = 1.0f;
+  /// The lowest screen height (-1 to 1) where a view ray points up: the sky is drawn from
+  /// there; below, the clear colour is already the horizon's. 1 or more: no sky in view.
+  float skyBottom = -1.0f;
+  /// Nearest first.
+  DrawList opaque;
+  /// Queue, sorting order, then farthest first.
+  DrawList transparent;
+  std::vector<UiBatch> worldUi;
+};
+
+struct FramePlan {
+  int width = 1, height = 1;
+  float time = 0.0f;
+  LightSetup light;
+  std::vector<CameraPass> passes;
+  std::vector<UiBatch> screenUi;
+  /// Target pixels, origin bottom left.
+  Matrix4 screenProjection{1.0f};
+};
+
+class FrameBuilder {
+ public:
+  /// Collects every active camera's view and lays the canvases out for `target`.
+  static FramePlan Build(Runtime& runtime, const RenderTarget& target, const std::vector<UiDrawList>& canvases);
+};
+
+class UiBatcher {
+ public:
+  /// Appends a canvas's quads and text runs as batches, starting a new batch when the texture changes.
+  static void Append(const UiDrawList& list, std::vector<UiBatch>& batches);
+};
+
+}  // namespace Engine

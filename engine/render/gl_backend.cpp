@@ -1,0 +1,528 @@
+// The OpenGL 3.3 core backend: executes frame plans on the window's context or on an EGL
+// context of its own, drawing into the window or an off-screen framebuffer.
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <unordered_map>
+
+#include "engine/render/egl_context.h"
+#include "engine/render/gl_program.h"
+#include "engine/render/gl_shader_sources.h"
+#include "engine/render/renderer_backend.h"
+
+namespace Engine {
+
+namespace {
+
+static_assert(sizeof(MeshVertex) == 48, "MeshVertex is uploaded as it lies in memory");
+static_assert(sizeof(UiVertex) == 40, "UiVertex is uploaded as it lies in memory");
+
+const Color CrestDefault = Color::FromHex(0x8FDCF5);
+const Color NoCameraColor = Color(0.08f, 0.09f, 0.1f);
+
+class GlBackend : public Renderer::Backend {
+ public:
+  explicit GlBackend(bool ownContext);
+  ~GlBackend() override;
+  void Execute(const FramePlan& plan, const RenderTarget& target, RenderStats& stats) override;
+  std::shared_ptr<Texture> ReadPixels(const RenderTarget& target) override;
+  std::string Description() const override;
+
+ private:
+  struct GpuMesh {
+    std::weak_ptr<Mesh> owner;
+    uint64_t version = 0;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei indexCount = 0;
+  };
+  struct GpuTexture {
+    std::weak_ptr<Texture> owner;
+    uint64_t version = 0;
+    GLuint id = 0;
+  };
+  struct Offscreen {
+    int width = 0, height = 0, samples = -1;
+    GLuint fbo = 0, color = 0, depth = 0;
+    GLuint resolveFbo = 0, resolveColor = 0;
+  };
+  enum class Blend { Off, Alpha, Additive };
+
+  void MakeCurrent() {
+    if (_context) _context->MakeCurrent();
+  }
+  void BindTarget(const RenderTarget& target);
+  void EnsureOffscreen(const RenderTarget& target);
+  void ReleaseOffscreen();
+  /// The program for a material's shader; each surface shader has a cheaper untextured variant
+  /// (on a CPU rasteriser a texture fetch costs as much as the rest of the pixel).
+  GlProgram& ProgramFor(ShaderKind shader, bool textured);
+  void SetFrameUniforms(GlProgram& program, const CameraPass& pass, const FramePlan& plan);
+  void DrawItems(const DrawList& items, const CameraPass& pass, const FramePlan& plan, bool transparent);
+  void DrawSky(const CameraPass& pass, const FramePlan& plan);
+  void DrawUi(const std::vector<UiBatch>& batches, const Matrix4& viewProjection, bool depthTest);
+  GpuMesh& Upload(const MeshPtr& mesh);
+  /// Binds `texture` (white when none) to unit 0, uploading it first when it changed.
+  void BindTexture(const TexturePtr& texture);
+  void SetBlend(Blend blend);
+  void SetCull(bool cull, bool mirrored);
+  void Sweep();
+
+  std::unique_ptr<EglContext> _context;  // first member: destroyed last
+  std::unique_ptr<GlProgram> _lit, _litTextured, _unlit, _unlitTextured, _water, _waterTextured, _particle, _cone, _text, _sky, _ui;
+  std::unordered_map<const Mesh*, GpuMesh> _meshes;
+  std::unordered_map<const Texture*, GpuTexture> _textures;
+  GLuint _white = 0, _emptyVao = 0, _uiVao = 0, _uiVbo = 0;
+  std::vector<UiVertex> _uiScratch;
+  Offscreen _offscreen;
+  int _passSerial = 0;
+  RenderStats* _stats = nullptr;
+};
+
+GlBackend::GlBackend(bool ownContext) {
+  if (ownContext) _context = std::make_unique<EglContext>();
+  if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33) {
+    int version = epoxy_gl_version();
+    throw RenderError(RenderError::Kind::NoOpenGL, "OpenGL 3.3 is not available: the driver offers " +
+                                                       std::string(epoxy_is_desktop_gl() ? "OpenGL " : "OpenGL ES ") +
+                                                       std::to_string(version / 10) + "." + std::to_string(version % 10));
+  }
+  using ShaderSources::Compose;
+  auto make = [](const char* name, const std::string& vertex, const std::string& fragment) {
+    return std::make_unique<GlProgram>(name, vertex, fragment);
+  };
+  _lit = make("lit", Compose("LIT", ShaderSources::SurfaceVertex), Compose("", ShaderSources::SurfaceFragment));
+  _litTextured = make("lit textured", Compose("LIT TEXTURED", ShaderSources::SurfaceVertex),
+                      Compose("TEXTURED", ShaderSources::SurfaceFragment));
+  _unlit = make("unlit", Compose("", ShaderSources::SurfaceVertex), Compose("", ShaderSources::SurfaceFragment));
+  _unlitTextured = make("unlit textured", Compose("TEXTURED", ShaderSources::SurfaceVertex),
+                        Compose("TEXTURED", ShaderSources::SurfaceFragment));
+  _water = make("water", Compose("", ShaderSources::WaterVertex), Compose("", ShaderSources::WaterFragment));
+  _waterTextured = make("water textured", Compose("TEXTURED", ShaderSources::WaterVertex),
+                        Compose("TEXTURED", ShaderSources::WaterFragment));
+  _particle = make("particle", Compose("UV", ShaderSources::SurfaceVertex), Compose("", ShaderSources::ParticleFragment));
+  _cone = make("ground cone", Compose("UV", ShaderSources::SurfaceVertex), Compose("", ShaderSources::GroundConeFragment));
+  _text = make("text", Compose("UV", ShaderSources::SurfaceVertex), Compose("", ShaderSources::TextFragment));
+  _sky = make("sky", Compose("", ShaderSources::SkyVertex), Compose("", ShaderSources::SkyFragment));
+  _ui = make("ui", Compose("", ShaderSources::UiVertex), Compose("", ShaderSources::UiFragment));
+
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  const uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &_white);
+  glBindTexture(GL_TEXTURE_2D, _white);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glGenVertexArrays(1, &_emptyVao);
+
+  glGenVertexArrays(1, &_uiVao);
+  glGenBuffers(1, &_uiVbo);
+  glBindVertexArray(_uiVao);
+  glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
+  const GLsizei stride = sizeof(UiVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, distanceField)));
+  glBindVertexArray(0);
+}
+
+GlBackend::~GlBackend() {
+  MakeCurrent();
+  for (auto& [key, mesh] : _meshes) {
+    glDeleteBuffers(1, &mesh.vbo);
+    glDeleteBuffers(1, &mesh.ibo);
+    glDeleteVertexArrays(1, &mesh.vao);
+  }
+  for (auto& [key, texture] : _textures) glDeleteTextures(1, &texture.id);
+  ReleaseOffscreen();
+  glDeleteTextures(1, &_white);
+  glDeleteVertexArrays(1, &_emptyVao);
+  glDeleteBuffers(1, &_uiVbo);
+  glDeleteVertexArrays(1, &_uiVao);
+  _lit.reset();
+  _litTextured.reset();
+  _unlit.reset();
+  _unlitTextured.reset();
+  _water.reset();
+  _waterTextured.reset();
+  _particle.reset();
+  _cone.reset();
+  _text.reset();
+  _sky.reset();
+  _ui.reset();
+}
+
+std::string GlBackend::Description() const {
+  auto text = [](GLenum name) {
+    const GLubyte* value = glGetString(name);
+    return value ? std::string(reinterpret_cast<const char*>(value)) : std::string("?");
+  };
+  return "OpenGL " + text(GL_VERSION) + " on " + text(GL_RENDERER);
+}
+
+void GlBackend::ReleaseOffscreen() {
+  glDeleteFramebuffers(1, &_offscreen.fbo);
+  glDeleteFramebuffers(1, &_offscreen.resolveFbo);
+  glDeleteRenderbuffers(1, &_offscreen.color);
+  glDeleteRenderbuffers(1, &_offscreen.depth);
+  glDeleteRenderbuffers(1, &_offscreen.resolveColor);
+  _offscreen = Offscreen{};
+}
+
+void GlBackend::EnsureOffscreen(const RenderTarget& target) {
+  GLint maxSamples = 0, maxSize = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
+  int samples = std::clamp(target.samples, 0, static_cast<int>(maxSamples));
+  if (samples == 1) samples = 0;
+  if (_offscreen.fbo && _offscreen.width == target.width && _offscreen.height == target.height && _offscreen.samples == samples)
+    return;
+  if (target.width < 1 || target.height < 1 || target.width > maxSize || target.height > maxSize)
+    throw RenderError(RenderError::Kind::Other, "an off-screen target of " + std::to_string(target.width) + " x " +
+                                                    std::to_string(target.height) + " is not possible (1 to " +
+                                                    std::to_string(maxSize) + " pixels a side)");
+  ReleaseOffscreen();
+  _offscreen.width = target.width;
+  _offscreen.height = target.height;
+  _offscreen.samples = samples;
+  auto storage = [&](GLuint buffer, int bufferSamples, GLenum format) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    if (bufferSamples > 0)
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, bufferSamples, format, target.width, target.height);
+    else
+      glRenderbufferStorage(GL_RENDERBUFFER, format, target.width, target.height);
+  };
+  glGenFramebuffers(1, &_offscreen.fbo);
+  glGenRenderbuffers(1, &_offscreen.color);
+  glGenRenderbuffers(1, &_offscreen.depth);
+  storage(_offscreen.color, samples, GL_RGBA8);
+  storage(_offscreen.depth, samples, GL_DEPTH_COMPONENT24);
+  glBindFramebuffer(GL_FRAMEBUFFER, _offscreen.fbo);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _offscreen.color);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _offscreen.depth);
+  bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (complete && samples > 0) {
+    glGenFramebuffers(1, &_offscreen.resolveFbo);
+    glGenRenderbuffers(1, &_offscreen.resolveColor);
+    storage(_offscreen.resolveColor, 0, GL_RGBA8);
+    glBindFramebuffer(GL_FRAMEBUFFER, _offscreen.resolveFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _offscreen.resolveColor);
+    complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  }
+  if (!complete) {
+    ReleaseOffscreen();
+    throw RenderError(RenderError::Kind::Other, "the off-screen framebuffer cannot be completed");
+  }
+  // Start from transparent black, as a frame that was never drawn reads back.
+  glBindFramebuffer(GL_FRAMEBUFFER, _offscreen.fbo);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlBackend::BindTarget(const RenderTarget& target) {
+  if (target.kind == RenderTarget::Kind::Offscreen) {
+    EnsureOffscreen(target);
+    glBindFramebuffer(GL_FRAMEBUFFER, _offscreen.fbo);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  glViewport(0, 0, std::max(1, target.width), std::max(1, target.height));
+}
+
+GlProgram& GlBackend::ProgramFor(ShaderKind shader, bool textured) {
+  switch (shader) {
+    case ShaderKind::Lit: return textured ? *_litTextured : *_lit;
+    case ShaderKind::Unlit: return textured ? *_unlitTextured : *_unlit;
+    case ShaderKind::Water: return textured ? *_waterTextured : *_water;
+    case ShaderKind::Particle: return textured ? *_unlitTextured : *_particle;
+    case ShaderKind::GroundCone: return *_cone;
+    case ShaderKind::Text: return *_text;
+  }
+  return *_lit;
+}
+
+void GlBackend::SetFrameUniforms(GlProgram& program, const CameraPass& pass, const FramePlan& plan) {
+  program.Use();
+  if (program.framePass == _passSerial) return;
+  program.framePass = _passSerial;
+  program.Set("uViewProj", pass.viewProjection);
+  program.Set("uCameraPos", pass.position);
+  program.Set("uLightDir", plan.light.direction);
+  program.SetRgb("uLightColor", plan.light.color);
+  program.SetRgb("uAmbientSky", plan.light.ambientSky);
+  program.SetRgb("uAmbientGround", plan.light.ambientGround);
+  program.SetRgb("uFogColor", pass.fogColor);
+  program.Set("uTime", plan.time);
+  program.Set("uMainTex", 0);
+}
+
+void GlBackend::SetBlend(Blend blend) {
+  if (blend == Blend::Off) {
+    glDisable(GL_BLEND);
+    return;
+  }
+  glEnable(GL_BLEND);
+  // Straight alpha; the target's alpha accumulates coverage so a frame stays opaque.
+  if (blend == Blend::Alpha)
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  else
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+}
+
+void GlBackend::SetCull(bool cull, bool mirrored) {
+  if (!cull) {
+    glDisable(GL_CULL_FACE);
+    return;
+  }
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  // Front faces wind clockwise on screen; a mirroring placement turns them round.
+  glFrontFace(mirrored ? GL_CCW : GL_CW);
+}
+
+GlBackend::GpuMesh& GlBackend::Upload(const MeshPtr& mesh) {
+  GpuMesh& gpu = _meshes[mesh.get()];
+  if (!gpu.vao) {
+    glGenVertexArrays(1, &gpu.vao);
+    glGenBuffers(1, &gpu.vbo);
+    glGenBuffers(1, &gpu.ibo);
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+    const GLsizei stride = sizeof(MeshVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+  }
+  glBindVertexArray(gpu.vao);
+  // A new mesh at the address of a freed one is a different mesh: the owner check sees it.
+  if (gpu.owner.lock() != mesh || gpu.version != mesh->Version()) {
+    GLenum usage = mesh->dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->Vertices().size() * sizeof(MeshVertex)),
+                 mesh->Vertices().data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->Indices().size() * sizeof(uint32_t)),
+                 mesh->Indices().data(), usage);
+    gpu.owner = mesh;
+    gpu.version = mesh->Version();
+    gpu.indexCount = static_cast<GLsizei>(mesh->Indices().size());
+    ++_stats->uploads;
+  }
+  return gpu;
+}
+
+void GlBackend::BindTexture(const TexturePtr& texture) {
+  glActiveTexture(GL_TEXTURE0);
+  if (!texture) {
+    glBindTexture(GL_TEXTURE_2D, _white);
+    return;
+  }
+  GpuTexture& gpu = _textures[texture.get()];
+  if (!gpu.id) glGenTextures(1, &gpu.id);
+  glBindTexture(GL_TEXTURE_2D, gpu.id);
+  if (gpu.owner.lock() != texture || gpu.version != texture->Version()) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture->Pixels().data());
+    GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (texture->linearFilter) {
+      glGenerateMipmap(GL_TEXTURE_2D);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    } else {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    gpu.owner = texture;
+    gpu.version = texture->Version();
+    ++_stats->uploads;
+  }
+}
+
+void GlBackend::DrawItems(const DrawList& items, const CameraPass& pass, const FramePlan& plan, bool transparent) {
+  glDepthMask(transparent ? GL_FALSE : GL_TRUE);
+  for (const DrawItem& item : items) {
+    const Material& material = *item.material;
+    const TexturePtr& texture = item.texture ? item.texture : material.MainTexture();
+    GlProgram& program = ProgramFor(material.Shader(), texture != nullptr);
+    SetFrameUniforms(program, pass, plan);
+    glm::mat3 linear(item.model);
+    program.Set("uModel", item.model);
+    program.Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
+    program.Set("uColor", material.GetColor() * item.tint);
+    program.Set("uTexST", material.MainTextureScaleOffset());
+    program.Set("uFog", Vector3(pass.fogStart, pass.fogEnd, pass.fog && material.Fogged() ? 1.0f : 0.0f));
+    program.Set("uDoubleSided", material.DoubleSided() ? 1.0f : 0.0f);
+    switch (material.Shader()) {
+      case ShaderKind::Water:
+        program.Set("uWave", Vector4(material.GetFloat("_WaveHeight", 0.25f), material.GetFloat("_WaveSpeed", 1.0f),
+                                     material.GetFloat("_WaveScale", 1.0f), 0.0f));
+        program.Set("uCrestColor", material.GetVector("_CrestColor", CrestDefault.ToVector4()));
+        break;
+      case ShaderKind::GroundCone: {
+        float half = Clamp01(material.GetFloat("_Expand")) * 3.14159265f;
+        program.Set("uSideNormal", Vector2(-std::cos(half), std::sin(half)));
+        program.Set("uFullCircle", material.GetFloat("_Expand") >= 1.0f ? 1.0f : 0.0f);
+        break;
+      }
+      case ShaderKind::Text:
+        program.Set("uOutline", material.GetFloat("_Outline"));
+        program.Set("uOutlineColor", material.GetVector("_OutlineColor", Vector4(0, 0, 0, 1)));
+        break;
+      default:
+        break;
+    }
+    BindTexture(texture);
+    SetBlend(material.Blend() == BlendMode::Opaque ? Blend::Off
+             : material.Blend() == BlendMode::Additive ? Blend::Additive
+                                                       : Blend::Alpha);
+    SetCull(!material.DoubleSided(), glm::determinant(linear) < 0.0f);
+    GpuMesh& gpu = Upload(item.mesh);
+    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++_stats->drawCalls;
+    _stats->triangles += gpu.indexCount / 3;
+  }
+}
+
+void GlBackend::DrawSky(const CameraPass& pass, const FramePlan& plan) {
+  SetFrameUniforms(*_sky, pass, plan);
+  _sky->Set("uInverseViewProj", glm::inverse(pass.viewProjection));
+  _sky->Set("uSkyBottom", pass.skyBottom);
+  _sky->SetRgb("uSkyHorizon", pass.skyHorizon);
+  _sky->SetRgb("uSkyTop", pass.skyTop);
+  // Drawn after the opaque surfaces at the far plane: only uncovered pixels are shaded.
+  glDepthMask(GL_FALSE);
+  SetBlend(Blend::Off);
+  SetCull(false, false);
+  glBindVertexArray(_emptyVao);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  ++_stats->drawCalls;
+  _stats->triangles += 2;
+}
+
+void GlBackend::DrawUi(const std::vector<UiBatch>& batches, const Matrix4& viewProjection, bool depthTest) {
+  if (batches.empty()) return;
+  _uiScratch.clear();
+  for (const UiBatch& batch : batches) _uiScratch.insert(_uiScratch.end(), batch.vertices.begin(), batch.vertices.end());
+  if (_uiScratch.empty()) return;
+  glBindVertexArray(_uiVao);
+  glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_uiScratch.size() * sizeof(UiVertex)), _uiScratch.data(),
+               GL_STREAM_DRAW);
+  _ui->Use();
+  _ui->Set("uViewProj", viewProjection);
+  _ui->Set("uMainTex", 0);
+  if (depthTest)
+    glEnable(GL_DEPTH_TEST);
+  else
+    glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  SetBlend(Blend::Alpha);
+  SetCull(false, false);
+  GLint first = 0;
+  for (const UiBatch& batch : batches) {
+    GLsizei count = static_cast<GLsizei>(batch.vertices.size());
+    if (count == 0) continue;
+    BindTexture(batch.texture);
+    glBindVertexArray(_uiVao);
+    glDrawArrays(GL_TRIANGLES, first, count);
+    first += count;
+    ++_stats->drawCalls;
+    _stats->triangles += count / 3;
+  }
+  glEnable(GL_DEPTH_TEST);
+}
+
+void GlBackend::Sweep() {
+  std::erase_if(_meshes, [](const auto& entry) {
+    const GpuMesh& gpu = entry.second;
+    if (!gpu.owner.expired()) return false;
+    glDeleteBuffers(1, &gpu.vbo);
+    glDeleteBuffers(1, &gpu.ibo);
+    glDeleteVertexArrays(1, &gpu.vao);
+    return true;
+  });
+  std::erase_if(_textures, [](const auto& entry) {
+    if (!entry.second.owner.expired()) return false;
+    glDeleteTextures(1, &entry.second.id);
+    return true;
+  });
+}
+
+void GlBackend::Execute(const FramePlan& plan, const RenderTarget& target, RenderStats& stats) {
+  MakeCurrent();
+  _stats = &stats;
+  BindTarget(target);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  if (plan.passes.empty()) {
+    glClearColor(NoCameraColor.r, NoCameraColor.g, NoCameraColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (const CameraPass& pass : plan.passes) {
+    ++_passSerial;
+    ++stats.cameras;
+    glDepthMask(GL_TRUE);
+    GLbitfield clear = GL_DEPTH_BUFFER_BIT;
+    if (pass.clear != CameraClear::DepthOnly) {
+      const Color& color = pass.clear == CameraClear::Sky ? pass.skyHorizon : pass.background;
+      glClearColor(color.r, color.g, color.b, 1.0f);
+      clear |= GL_COLOR_BUFFER_BIT;
+    }
+    glClear(clear);
+    DrawItems(pass.opaque, pass, plan, false);
+    if (pass.clear == CameraClear::Sky && pass.skyBottom < 1.0f) DrawSky(pass, plan);
+    DrawItems(pass.transparent, pass, plan, true);
+    DrawUi(pass.worldUi, pass.viewProjection, true);
+  }
+  DrawUi(plan.screenUi, plan.screenProjection, false);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+  Sweep();
+  _stats = nullptr;
+}
+
+std::shared_ptr<Texture> GlBackend::ReadPixels(const RenderTarget& target) {
+  MakeCurrent();
+  auto image = std::make_shared<Texture>(target.width, target.height);
+  if (target.kind == RenderTarget::Kind::Offscreen) {
+    EnsureOffscreen(target);
+    if (_offscreen.samples > 0) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, _offscreen.fbo);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _offscreen.resolveFbo);
+      glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, _offscreen.resolveFbo);
+    } else {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, _offscreen.fbo);
+    }
+  } else {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+  }
+  glReadPixels(0, 0, image->Width(), image->Height(), GL_RGBA, GL_UNSIGNED_BYTE, image->Pixels().data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  image->MarkDirty();
+  return image;
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer::Backend> MakeGlBackend(bool ownHeadlessContext) {
+  return std::make_unique<GlBackend>(ownHeadlessContext);
+}
+
+}  // namespace Engine

@@ -1,0 +1,78 @@
+#pragma once
+// Draws a frame: every active camera's view of the scene (sky, opaque, transparent, then the
+// world-space canvases it sees), then the screen-space canvases. One OpenGL 3.3 renderer
+// serves the SDL window and off-screen targets on EGL without a display; a null renderer
+// goes through the same collection and counting without any GL, for logic tests.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/texture.h"
+#include "engine/render/render_error.h"
+#include "engine/ui/ui_draw_list.h"
+
+namespace Engine {
+
+class Runtime;
+struct FramePlan;
+
+/// Where a frame goes: the window's drawable, or an off-screen image of a given size.
+struct RenderTarget {
+  enum class Kind { Window, Offscreen };
+  Kind kind = Kind::Offscreen;
+  int width = 1;
+  int height = 1;
+  /// Multisampling of an off-screen target (0 or 1: none).
+  int samples = 0;
+
+  static RenderTarget Offscreen(int width, int height, int samples = 4) {
+    return RenderTarget{Kind::Offscreen, width, height, samples};
+  }
+  static RenderTarget Window(int drawableWidth, int drawableHeight) {
+    return RenderTarget{Kind::Window, drawableWidth, drawableHeight, 0};
+  }
+};
+
+/// What the last frame cost.
+struct RenderStats {
+  int drawCalls = 0;
+  int triangles = 0;
+  int cameras = 0;
+  /// Textures and meshes sent to the GPU during the frame.
+  int uploads = 0;
+};
+
+class Renderer {
+ public:
+  /// An off-screen OpenGL 3.3 renderer on EGL with no display (Mesa's surfaceless platform).
+  /// Throws RenderError when EGL or OpenGL 3.3 cannot be had.
+  static std::unique_ptr<Renderer> CreateHeadless();
+  /// A renderer for the OpenGL context current on this thread (the window's).
+  /// Throws RenderError when that context is older than 3.3.
+  static std::unique_ptr<Renderer> CreateForCurrentContext();
+  /// Collects and counts like the others, draws nothing; ReadPixels gives transparent black.
+  static std::unique_ptr<Renderer> CreateNull();
+
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  /// Draws the runtime's cameras, then its canvases (Engine::CollectUiDrawLists).
+  void Render(Runtime& runtime, const RenderTarget& target);
+  /// Draws the runtime's cameras, then the given canvases.
+  void Render(Runtime& runtime, const RenderTarget& target, const std::vector<UiDrawList>& canvases);
+  /// The target's pixels after the last frame, bottom row first (as every Texture).
+  std::shared_ptr<Texture> ReadPixels(const RenderTarget& target);
+  const RenderStats& Stats() const { return _stats; }
+  /// "OpenGL 4.5 (Core Profile) Mesa ... on llvmpipe ..." or "null".
+  std::string Description() const;
+
+  class Backend;
+
+ private:
+  explicit Renderer(std::unique_ptr<Backend> backend);
+  std::unique_ptr<Backend> _backend;
+  RenderStats _stats;
+};
+
+}  // namespace Engine

@@ -1,0 +1,25 @@
+#pragma once
+// What a renderer draws with: OpenGL (window or EGL) or nothing at all.
+#include <memory>
+#include <string>
+
+#include "engine/render/frame_plan.h"
+#include "engine/render/renderer.h"
+
+namespace Engine {
+
+class Renderer::Backend {
+ public:
+  virtual ~Backend() = default;
+  /// Draws a plan and fills the frame's counters.
+  virtual void Execute(const FramePlan& plan, const RenderTarget& target, RenderStats& stats) = 0;
+  virtual std::shared_ptr<Texture> ReadPixels(const RenderTarget& target) = 0;
+  virtual std::string Description() const = 0;
+};
+
+/// Counts what a GL backend would draw, without a GPU.
+std::unique_ptr<Renderer::Backend> MakeNullBackend();
+/// A GL 3.3 backend on an EGL context of its own (owns = true) or on the current one.
+std::unique_ptr<Renderer::Backend> MakeGlBackend(bool ownHeadlessContext);
+
+}  // namespace Engine

@@ -1,0 +1,124 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+
+#include "engine/core/runtime.h"
+#include "engine/ui/sdl_input_translator.h"
+
+namespace Engine {
+
+struct Window::Impl {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  std::unique_ptr<Renderer> renderer;  // released before the context it draws with
+  SdlInputTranslator input;
+  bool paused = false;
+
+  ~Impl() {
+    renderer.reset();
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  void SetPaused(Runtime& runtime, bool pause) {
+    if (pause == paused) return;
+    paused = pause;
+    runtime.SendApplicationPause(pause);
+  }
+};
+
+namespace {
+
+SDL_Window* CreateWindow(const WindowSettings& settings, int samples) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
+  return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                          settings.height, flags);
+}
+
+}  // namespace
+
+Window::Window(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
+Window::~Window() = default;
+
+std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw RenderError(RenderError::Kind::NoDisplay, std::string("no display to open a window on (SDL: ") + SDL_GetError() + ")");
+  auto impl = std::make_unique<Impl>();
+  impl->window = CreateWindow(settings, settings.samples);
+  if (!impl->window && settings.samples > 1) impl->window = CreateWindow(settings, 0);
+  if (!impl->window)
+    throw RenderError(RenderError::Kind::NoOpenGL, std::string("no OpenGL 3.3 window can be opened (SDL: ") + SDL_GetError() + ")");
+  impl->context = SDL_GL_CreateContext(impl->window);
+  if (!impl->context)
+    throw RenderError(RenderError::Kind::NoOpenGL, std::string("OpenGL 3.3 is not available (SDL: ") + SDL_GetError() + ")");
+  SDL_GL_MakeCurrent(impl->window, impl->context);
+  impl->renderer = Renderer::CreateForCurrentContext();
+  SDL_GL_SetSwapInterval(1);
+  SDL_StartTextInput();
+  return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+Vector2Int Window::DrawableSize() const {
+  int width = 1, height = 1;
+  SDL_GL_GetDrawableSize(_impl->window, &width, &height);
+  return Vector2Int(std::max(1, width), std::max(1, height));
+}
+
+RenderTarget Window::Target() const {
+  Vector2Int size = DrawableSize();
+  return RenderTarget::Window(size.x, size.y);
+}
+
+bool Window::IsMinimised() const { return (SDL_GetWindowFlags(_impl->window) & SDL_WINDOW_MINIMIZED) != 0; }
+
+void Window::SetVSync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+
+void Window::Present() { SDL_GL_SwapWindow(_impl->window); }
+
+Renderer& Window::GetRenderer() { return *_impl->renderer; }
+
+bool Window::PumpEvents(Runtime& runtime) {
+  Impl& impl = *_impl;
+  bool open = true;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+      case SDL_APP_TERMINATING:
+        open = false;
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        impl.SetPaused(runtime, true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        impl.SetPaused(runtime, false);
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+          impl.SetPaused(runtime, true);
+        else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_RESTORED)
+          impl.SetPaused(runtime, false);
+        else if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+          open = false;
+        break;
+      default: {
+        int windowW = 1, windowH = 1;
+        SDL_GetWindowSize(impl.window, &windowW, &windowH);
+        Vector2Int drawable = DrawableSize();
+        impl.input.Translate(event, Vector2(windowW, windowH), Vector2(drawable));
+        break;
+      }
+    }
+  }
+  return open;
+}
+
+}  // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+// The point the camera follows: it stays on the player and, over each walk, turns to the way
+// the waypoint the player walks to faces, arriving with the player.
+#include "engine/core/object.h"
+#include "framework/core/cached_behaviour.h"
+#include "game/world/waypoint.h"
+
+namespace Skerrow {
+
+class RotateHandler;
+
+class CameraTarget : public KestFramework::CachedBehaviour {
+ public:
+  Engine::Node* Target() const { return _target.Get(); }
+  /// The node whose position is copied (the player).
+  void SetTarget(Engine::Node* target) { _target = target; }
+
+  /// Finds the RotateHandler on its own object.
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void Update() override;
+
+ private:
+  void GameEvent_OnPlayerMove(Waypoint waypoint, float duration);
+
+  Engine::Ref<Engine::Node> _target;
+  Engine::Ref<RotateHandler> _rotateHandler;
+};
+
+}  // namespace Skerrow

@@ -1,0 +1,135 @@
+#include "game/combat/power_indicator.h"
+
+#include <cmath>
+
+#include "engine/core/node.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_object.h"
+#include "engine/tween/node_tweens.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/events/messenger.h"
+#include "framework/utils/node_extensions.h"
+#include "game/config/enemy_config.h"
+#include "game/config/game_config.h"
+#include "game/flow/data_manager.h"
+
+namespace Skerrow {
+
+using KestFramework::GameEvent;
+using KestFramework::Messenger;
+
+namespace {
+void SetHeight(Engine::RectTransform& rect, float height) { rect.SetSizeDelta({rect.SizeDelta().x, height}); }
+void SetAnchoredPositionY(Engine::RectTransform& rect, float y) { rect.SetAnchoredPosition({rect.AnchoredPosition().x, y}); }
+}  // namespace
+
+void PowerIndicator::SetMainBar(Engine::RectTransform* mainBar) { _mainBar = mainBar; }
+
+void PowerIndicator::SetAreas(Engine::RectTransform* okArea, Engine::RectTransform* greatArea,
+                              Engine::RectTransform* perfectArea) {
+  _okArea = okArea;
+  _greatArea = greatArea;
+  _perfectArea = perfectArea;
+}
+
+void PowerIndicator::Start() {
+  Messenger::AddListener(GameEvent::Player_Turn, Callback<>(this, &PowerIndicator::GameEvent_OnPlayerTurn));
+  Messenger::AddListener(GameEvent::Input_FireDown, Callback<>(this, &PowerIndicator::GameEvent_InputFireDown));
+  Messenger::AddListener(GameEvent::Input_FireUp, Callback<>(this, &PowerIndicator::GameEvent_InputFireUp));
+  Messenger::AddListener(GameEvent::Enemy_Turn, Callback<>(this, &PowerIndicator::GameEvent_OnEnemyTurn));
+  Messenger::AddListener(GameEvent::Enemy_Dead, Callback<int>(this, &PowerIndicator::GameEvent_OnEnemyDead));
+  Messenger::AddListener(GameEvent::Game_End, Callback<bool>(this, &PowerIndicator::GameEvent_GameEnd));
+  UpdateEnemyConfig(0);
+  CacheSceneObject().SetActive(false);
+}
+
+void PowerIndicator::OnDestroy() {
+  Messenger::RemoveListener(GameEvent::Player_Turn, Callback<>(this, &PowerIndicator::GameEvent_OnPlayerTurn));
+  Messenger::RemoveListener(GameEvent::Input_FireDown, Callback<>(this, &PowerIndicator::GameEvent_InputFireDown));
+  Messenger::RemoveListener(GameEvent::Input_FireUp, Callback<>(this, &PowerIndicator::GameEvent_InputFireUp));
+  Messenger::RemoveListener(GameEvent::Enemy_Turn, Callback<>(this, &PowerIndicator::GameEvent_OnEnemyTurn));
+  Messenger::RemoveListener(GameEvent::Enemy_Dead, Callback<int>(this, &PowerIndicator::GameEvent_OnEnemyDead));
+  Messenger::RemoveListener(GameEvent::Game_End, Callback<bool>(this, &PowerIndicator::GameEvent_GameEnd));
+  _tween.Kill();
+}
+
+void PowerIndicator::UpdateEnemyConfig(int enemyIndex) {
+  const int level = DataManager::GameProgress().LevelIndex();
+  _enemyConfig = &GameConfig::GetEnemyConfig(GameConfig::GetEnemyType(level, enemyIndex));
+}
+
+void PowerIndicator::Construct() {
+  _aimRightPower = Engine::Random::Range(0.3f, 0.7f);
+  UpdateRenderer();
+  _stopped = false;
+  SetupIndicator();
+}
+
+float PowerIndicator::BarHeight() const { return _mainBar->Size().y; }
+
+void PowerIndicator::UpdateRenderer() {
+  const float height = BarHeight();
+  const EnemyConfig& config = *_enemyConfig;
+  SetHeight(*_okArea, height * config.PowerIndicatorOKRange());
+  SetHeight(*_greatArea, height * config.PowerIndicatorGreatRange());
+  SetHeight(*_perfectArea, height * config.PowerIndicatorPerfectRange());
+  // The zones are anchored at the bar's bottom with their pivots at their middles, so one
+  // anchored height puts all three centres on the target.
+  for (Engine::RectTransform* area : {_okArea.Get(), _greatArea.Get(), _perfectArea.Get()})
+    SetAnchoredPositionY(*area, height * _aimRightPower);
+}
+
+void PowerIndicator::SetupIndicator() {
+  const float height = BarHeight();
+  // Bar units per second; the factor grows with the world and is capped by the config.
+  const float speed = _enemyConfig->IndicatorSpeedFactor() * GameConfig::PowerIndicatorBaseSpeed();
+  Engine::Node* marker = _indicator.Get();
+  KestFramework::NodeExtensions::SetLocalY(*marker, -height * 0.5f);
+
+  _tween.Kill();
+  _tween = Engine::NodeTweens::MoveLocalY(*marker, height * 0.5f, height / speed)
+               .SetEase(Engine::Ease::InOutSine)
+               .SetLoops(-1, Engine::LoopType::Yoyo);
+  _tween.Pause();  // the marker waits at the bottom for the press
+}
+
+void PowerIndicator::GameEvent_InputFireDown() {
+  if (_stopped) return;
+  _tochingDown = true;
+  _tween.Play();
+}
+
+void PowerIndicator::GameEvent_InputFireUp() {
+  if (_stopped || !_tochingDown) return;
+  _tween.Kill();
+  _tochingDown = false;
+  _stopped = true;
+
+  const float height = BarHeight();
+  const float p = Engine::InverseLerp(-height * 0.5f, height * 0.5f, _indicator->LocalPosition().y);
+  const float miss = p - _aimRightPower;
+  const float a = std::fabs(miss);
+  const EnemyConfig& config = *_enemyConfig;
+  // Tested from the inside out, so a zone drawn r high holds exactly the releases graded by r.
+  AimTier tier = AimTier::Miss;
+  if (a <= config.PowerIndicatorPerfectRange() * 0.5f)
+    tier = AimTier::Perfect;
+  else if (a <= config.PowerIndicatorGreatRange() * 0.5f)
+    tier = AimTier::Great;
+  else if (a <= config.PowerIndicatorOKRange() * 0.5f)
+    tier = AimTier::OK;
+  Messenger::Broadcast(GameEvent::Aim_Power, AimData(tier, miss));
+}
+
+void PowerIndicator::GameEvent_OnPlayerTurn() {
+  Construct();
+  CacheSceneObject().SetActive(true);
+}
+
+void PowerIndicator::GameEvent_OnEnemyTurn() { CacheSceneObject().SetActive(false); }
+
+void PowerIndicator::GameEvent_OnEnemyDead(int enemyIndex) { UpdateEnemyConfig(enemyIndex + 1); }
+
+void PowerIndicator::GameEvent_GameEnd(bool) { CacheSceneObject().SetActive(false); }
+
+}  // namespace Skerrow

@@ -1,0 +1,48 @@
+#include "game/flow/end_game_handler.h"
+
+#include "framework/events/messenger.h"
+#include "framework/popups/popup_helper.h"
+#include "game/config/game_config.h"
+#include "game/config/gameplay_config.h"
+#include "game/flow/data_manager.h"
+#include "game/flow/win_game_manager.h"
+
+namespace Skerrow {
+
+using KestFramework::GameEvent;
+using KestFramework::Messenger;
+using KestFramework::PopupHelper;
+
+void EndGameHandler::Start() {
+  Messenger::AddListener(GameEvent::Game_End, Callback<bool>(this, &EndGameHandler::GameEvent_EndGame));
+}
+
+void EndGameHandler::OnDestroy() {
+  Messenger::RemoveListener(GameEvent::Game_End, Callback<bool>(this, &EndGameHandler::GameEvent_EndGame));
+  _tween.Kill();
+}
+
+void EndGameHandler::GameEvent_EndGame(bool isWin) {
+  _tween.Kill();
+  if (!isWin) {
+    _tween = Engine::Tween::DelayedCall(
+        GameplayConfig::PopupLoseDelay(), [this] { PopupHelper::Create(_popupLoseGame); }, true);
+    return;
+  }
+  // Reward and jackpot flag both follow the level just won, so they are read before it advances.
+  GameProgress& progress = DataManager::GameProgress();
+  const int level = progress.LevelIndex();
+  if (GameProgress::IsTowerLevel(level)) progress.SetJackpotLevel(true);
+  const int reward = GameConfig::GetTotalCoin(level);
+  progress.SetCoin(progress.Coin() + reward);
+  progress.SetLevelIndex(level + 1);
+  _tween = Engine::Tween::DelayedCall(
+      GameplayConfig::PopupWinDelay(),
+      [this, reward] {
+        KestFramework::PopupBehaviour* popup = PopupHelper::Create(_popupWinGame);
+        if (auto* win = popup->GetComponent<WinGameManager>()) win->Construct(reward);
+      },
+      true);
+}
+
+}  // namespace Skerrow

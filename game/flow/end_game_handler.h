@@ -1,0 +1,33 @@
+#pragma once
+// The end of a level: a win pays the level's coins, advances the saved level (and opens the
+// jackpot after a tower level) at once, then the win popup follows after a delay; a loss
+// changes nothing and opens the lose popup. The delays run in real time, so the slow motion
+// of the last hit does not stretch them.
+#include "engine/core/component.h"
+#include "engine/core/runtime.h"
+#include "engine/tween/tween.h"
+
+namespace Skerrow {
+
+class EndGameHandler : public Engine::Component {
+ public:
+  const Engine::Template& PopupLoseGame() const { return _popupLoseGame; }
+  void SetPopupLoseGame(Engine::Template popup) { _popupLoseGame = std::move(popup); }
+  const Engine::Template& PopupWinGame() const { return _popupWinGame; }
+  void SetPopupWinGame(Engine::Template popup) { _popupWinGame = std::move(popup); }
+
+  /// Listener of Game_End: `isWin` true when the level was won.
+  void GameEvent_EndGame(bool isWin);
+
+  void Start() override;
+  /// Unsubscribes and drops a pending popup, so leaving the scene in the delay opens nothing.
+  void OnDestroy() override;
+  bool WantsUpdate() const override { return false; }
+
+ private:
+  Engine::Template _popupLoseGame;
+  Engine::Template _popupWinGame;
+  Engine::Tween _tween;
+};
+
+}  // namespace Skerrow

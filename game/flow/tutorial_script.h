@@ -1,0 +1,41 @@
+#pragma once
+// The tutorial hint (on the hint's own object). On the first levels and in the jackpot level it
+// shows at every turn; later it shows only when the player has idled through part of a turn.
+// Aiming or the end of the level hides it.
+//   hidden  --Show (early level, jackpot)--> shown
+//   hidden  --Show (later level)----------> waiting --idle time--> shown
+//   any     --Hide------------------------> hidden
+#include "engine/tween/tween.h"
+#include "framework/core/cached_behaviour.h"
+#include "game/combat/power_indicator.h"
+
+namespace Skerrow {
+
+class TutorialScript : public KestFramework::CachedBehaviour {
+ public:
+  /// Shows the hint at once, or after the idle time on later levels.
+  void Show();
+  /// Cancels a pending reveal and hides the hint.
+  void Hide();
+  /// True while a delayed reveal is pending.
+  bool IsWaiting() const { return _tween.IsActive(); }
+
+  /// Subscribes for the level kind the saved progress names, then hides the hint.
+  void Start() override;
+  void OnDestroy() override;
+  bool WantsUpdate() const override { return false; }
+
+ private:
+  void GameEvent_OnPlayerTurn() { Show(); }
+  void GameEvent_OnAimPower(PowerIndicator::AimData) { Hide(); }
+  void GameEvent_OnJackpotTurn() { Show(); }
+  void GameEvent_OnJackpotAim(float) { Hide(); }
+  void GameEvent_OnGameEnd(bool) { Hide(); }
+  /// Adds (true) or removes the listeners of this level kind.
+  void Listen(bool subscribe);
+
+  Engine::Tween _tween;
+  bool _jackpot = false;
+};
+
+}  // namespace Skerrow

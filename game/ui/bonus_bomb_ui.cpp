@@ -1,0 +1,73 @@
+#include "game/ui/bonus_bomb_ui.h"
+
+#include "engine/core/runtime.h"
+#include "engine/ui/text.h"
+#include "framework/events/messenger.h"
+#include "framework/utils/composite_format.h"
+#include "game/config/game_config.h"
+#include "game/config/gameplay_config.h"
+#include "game/flow/bus_subscription.h"
+#include "game/flow/data_manager.h"
+
+namespace Skerrow {
+
+using KestFramework::GameEvent;
+using KestFramework::Messenger;
+
+void BonusBombUI::Awake() {
+  if (GameProgress::IsTowerLevel(DataManager::GameProgress().LevelIndex())) return;
+  _removed = true;
+  Engine::Destroy(&CacheSceneObject());
+}
+
+void BonusBombUI::Start() {
+  if (_removed) return;
+  Listen(true);
+  _bombCapacity = GameConfig::GetBombCapacity();
+  UpdateUI();
+  CacheSceneObject().SetActive(false);
+}
+
+void BonusBombUI::OnDestroy() {
+  if (_listening) Listen(false);
+  _tween.Kill();
+}
+
+void BonusBombUI::Listen(bool subscribe) {
+  _listening = subscribe;
+  BusSubscription::Set(subscribe, GameEvent::Game_Start, Callback<>(this, &BonusBombUI::GameEvent_OnGameStart));
+  BusSubscription::Set(subscribe, GameEvent::Enemy_BombConsume,
+                       Callback<>(this, &BonusBombUI::GameEvent_OnBombConsume));
+  BusSubscription::Set(subscribe, GameEvent::Aim_Power,
+                       Callback<PowerIndicator::AimData>(this, &BonusBombUI::GameEvent_OnAimPower));
+  BusSubscription::Set(subscribe, GameEvent::Game_End, Callback<bool>(this, &BonusBombUI::GameEvent_OnGameEnd));
+}
+
+void BonusBombUI::UpdateUI() {
+  if (Engine::Text* text = _txtMain.Get())
+    text->SetText(KestFramework::CompositeFormat::Format(BombFormat, _bombCapacity));
+}
+
+void BonusBombUI::GameEvent_OnGameStart() { CacheSceneObject().SetActive(true); }
+
+void BonusBombUI::GameEvent_OnAimPower(PowerIndicator::AimData) {
+  // The bomb is spent when it is thrown, before it lands.
+  _bombCapacity -= 1;
+  UpdateUI();
+}
+
+void BonusBombUI::GameEvent_OnBombConsume() {
+  if (_bombCapacity <= 0) {
+    // Out of bombs with the tower standing: lost, unless the budget is the jackpot's.
+    Messenger::Broadcast(GameEvent::Game_End, DataManager::GameProgress().JackpotLevel());
+    return;
+  }
+  _tween.Kill();
+  // Real time, like an enemy's answer: the slow motion does not stretch the wait.
+  _tween = Engine::Tween::DelayedCall(
+      GameplayConfig::EnemyAttackDelay(), [] { Messenger::Broadcast(GameEvent::Player_Turn); }, true);
+}
+
+void BonusBombUI::GameEvent_OnGameEnd(bool) { CacheSceneObject().SetActive(false); }
+
+}  // namespace Skerrow

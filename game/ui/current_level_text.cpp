@@ -1,0 +1,21 @@
+#include "game/ui/current_level_text.h"
+
+#include <stdexcept>
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/text.h"
+#include "framework/utils/composite_format.h"
+#include "game/flow/data_manager.h"
+
+namespace Skerrow {
+
+void CurrentLevelText::Awake() {
+  Engine::Text* text = GetComponent<Engine::Text>();
+  if (!text) throw std::logic_error("CurrentLevelText on '" + GetSceneObject().Name() + "' has no text");
+  const GameProgress& progress = DataManager::GameProgress();
+  text->SetText(progress.JackpotLevel()
+                    ? LevelBonus
+                    : KestFramework::CompositeFormat::Format(LevelFormat, progress.LevelIndex() + 1));
+}
+
+}  // namespace Skerrow

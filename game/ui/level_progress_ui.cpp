@@ -1,0 +1,60 @@
+#include "game/ui/level_progress_ui.h"
+
+#include <stdexcept>
+
+#include "engine/ui/text.h"
+#include "framework/utils/composite_format.h"
+#include "framework/utils/scene_object_extensions.h"
+#include "game/flow/bus_subscription.h"
+#include "game/flow/data_manager.h"
+#include "game/ui/level_node.h"
+#include "game/world/waypoint_manager.h"
+
+namespace Skerrow {
+
+using KestFramework::GameEvent;
+
+void LevelProgressUI::Start() {
+  Construct(static_cast<int>(_waypointManager->Waypoints().size()) - 2);
+  Listen(true);
+  GetSceneObject().SetActive(false);
+}
+
+void LevelProgressUI::OnDestroy() { Listen(false); }
+
+void LevelProgressUI::Listen(bool subscribe) {
+  BusSubscription::Set(subscribe, GameEvent::Game_Start, Callback<>(this, &LevelProgressUI::GameEvent_OnGameStart));
+  BusSubscription::Set(subscribe, GameEvent::Game_End, Callback<bool>(this, &LevelProgressUI::GameEvent_OnGameEnd));
+  BusSubscription::Set(subscribe, GameEvent::Enemy_Dead, Callback<int>(this, &LevelProgressUI::GameEvent_OnEnemyDead));
+}
+
+void LevelProgressUI::Construct(int numNode) {
+  if (Engine::Text* text = _txtLevel.Get())
+    text->SetText(KestFramework::CompositeFormat::Format(LevelFormat, DataManager::GameProgress().LevelIndex() + 1));
+  _nodes.clear();
+  if (numNode <= 0) return;  // nothing to fight, nothing to show
+  _nodes.reserve(static_cast<size_t>(numNode));
+  for (int i = 0; i < numNode - 1; ++i) AddNode(_normalNodeTemplate);
+  // The last enemy always gets the boss node, whatever its kind.
+  AddNode(_bossNodeTemplate);
+}
+
+void LevelProgressUI::AddNode(const Engine::Template& node) {
+  Engine::SceneObject* clone = KestFramework::SceneObjectExtensions::Create(node, _nodeRoot.Get(), false);
+  LevelNode* levelNode = clone->GetComponent<LevelNode>();
+  if (!levelNode) throw std::logic_error("level node template '" + node.Name() + "' has no LevelNode");
+  levelNode->SetEnabled(false);
+  _nodes.emplace_back(levelNode);
+}
+
+void LevelProgressUI::GameEvent_OnGameStart() { GetSceneObject().SetActive(true); }
+
+void LevelProgressUI::GameEvent_OnGameEnd(bool) { GetSceneObject().SetActive(false); }
+
+void LevelProgressUI::GameEvent_OnEnemyDead(int enemyIndex) {
+  // The strip has one node per enemy; an index beyond it marks nothing rather than anything.
+  if (enemyIndex < 0 || enemyIndex >= static_cast<int>(_nodes.size())) return;
+  if (LevelNode* node = _nodes[static_cast<size_t>(enemyIndex)].Get()) node->SetEnabled(true);
+}
+
+}  // namespace Skerrow

@@ -1,0 +1,56 @@
+#pragma once
+// The strip of the level's enemies: one node per enemy in the order they are met, the last
+// one always the boss node, each marked as its enemy falls. Shown only while the level is in
+// play.
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/text.h"
+#include "game/ui/level_node.h"
+#include "game/world/waypoint_manager.h"
+
+namespace Skerrow {
+
+class LevelProgressUI : public Engine::Component {
+ public:
+  static constexpr const char* LevelFormat = "LEVEL {0}";
+
+  const Engine::Template& NormalNodeTemplate() const { return _normalNodeTemplate; }
+  void SetNormalNodeTemplate(Engine::Template node) { _normalNodeTemplate = std::move(node); }
+  const Engine::Template& BossNodeTemplate() const { return _bossNodeTemplate; }
+  void SetBossNodeTemplate(Engine::Template node) { _bossNodeTemplate = std::move(node); }
+  Engine::Text* TxtLevel() const { return _txtLevel.Get(); }
+  void SetTxtLevel(Engine::Text* text) { _txtLevel = text; }
+  Engine::Node* NodeRoot() const { return _nodeRoot.Get(); }
+  void SetNodeRoot(Engine::Node* root) { _nodeRoot = root; }
+  WaypointManager* GetWaypointManager() const { return _waypointManager.Get(); }
+  void SetWaypointManager(WaypointManager* manager) { _waypointManager = manager; }
+  /// The strip's nodes, in enemy index order.
+  const std::vector<Engine::Ref<LevelNode>>& Nodes() const { return _nodes; }
+
+  /// Writes the caption and clones `numNode` nodes under the node root: ordinary ones, then
+  /// the boss node last. A level without enemies gets no node.
+  void Construct(int numNode);
+
+  /// Builds the strip for the level's enemies, subscribes, and hides until play starts.
+  void Start() override;
+  void OnDestroy() override;
+  bool WantsUpdate() const override { return false; }
+
+ private:
+  void AddNode(const Engine::Template& node);
+  void GameEvent_OnGameStart();
+  void GameEvent_OnGameEnd(bool isWin);
+  void GameEvent_OnEnemyDead(int enemyIndex);
+  void Listen(bool subscribe);
+
+  Engine::Template _normalNodeTemplate;
+  Engine::Template _bossNodeTemplate;
+  Engine::Ref<Engine::Text> _txtLevel;
+  Engine::Ref<Engine::Node> _nodeRoot;
+  Engine::Ref<WaypointManager> _waypointManager;
+  std::vector<Engine::Ref<LevelNode>> _nodes;
+};
+
+}  // namespace Skerrow

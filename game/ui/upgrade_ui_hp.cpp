@@ -1,0 +1,18 @@
+#include "game/ui/upgrade_ui_hp.h"
+
+#include "game/config/game_config.h"
+#include "game/flow/data_manager.h"
+
+namespace Skerrow {
+
+int UpgradeUIHP::_stat() const { return GameConfig::GetPlayerHP(DataManager::GameProgress().HPLevel()); }
+
+int UpgradeUIHP::_upgradeCost() const { return GameConfig::GetUpgradeCost(DataManager::GameProgress().HPLevel()); }
+
+void UpgradeUIHP::Upgrade() {
+  GameProgress& progress = DataManager::GameProgress();
+  progress.SetHPLevel(progress.HPLevel() + 1);
+  UpgradeUI::Upgrade();
+}
+
+}  // namespace Skerrow

@@ -1,0 +1,35 @@
+#include "game/world/bridge_script.h"
+
+#include "engine/core/scene_object.h"
+#include "framework/events/messenger.h"
+#include "framework/utils/node_extensions.h"
+#include "game/combat/move_handler.h"
+
+namespace Skerrow {
+
+using KestFramework::GameEvent;
+using KestFramework::Messenger;
+
+void BridgeScript::Construct(int index) {
+  _index = index;
+  if (index > 0) KestFramework::NodeExtensions::SetY(CacheNode(), HideY);
+}
+
+void BridgeScript::Awake() { _moveHandler = GetComponent<MoveHandler>(); }
+
+void BridgeScript::Start() {
+  Messenger::AddListener(GameEvent::Enemy_Dead, Callback<int>(this, &BridgeScript::GameEvent_OnEnemyDead));
+}
+
+void BridgeScript::OnDestroy() {
+  Messenger::RemoveListener(GameEvent::Enemy_Dead, Callback<int>(this, &BridgeScript::GameEvent_OnEnemyDead));
+}
+
+void BridgeScript::GameEvent_OnEnemyDead(int enemyIndex) {
+  if (_index != enemyIndex + 1 || !_moveHandler) return;
+  Engine::Vector3 position = CacheNode().Position();
+  // The rise follows the game's time scale, like the walk that waits for it.
+  _moveHandler->Move(Engine::Vector3(position.x, 0.0f, position.z), ShowDuration).SetEase(Engine::Ease::OutSine);
+}
+
+}  // namespace Skerrow

@@ -1,0 +1,36 @@
+// PNG files read top down: the last row of a texture is the first of the file.
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb_image.h>
+
+#include <filesystem>
+
+#include "engine/render/image_file.h"
+
+using namespace Engine;
+
+TEST(ImageFileTest, WritesPngTopRowFirstIntoNewFolders) {
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / "skerrow_image_test";
+  std::filesystem::remove_all(folder);
+  Texture image(3, 2);
+  image.SetPixel(0, 1, Color(1, 0, 0, 1));  // top left
+  image.SetPixel(2, 0, Color(0, 0, 1, 1));  // bottom right
+  std::filesystem::path file = folder / "shots" / "frame.png";
+  ImageFile::WritePng(file, image);
+  int width = 0, height = 0, channels = 0;
+  unsigned char* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_EQ(width, 3);
+  EXPECT_EQ(height, 2);
+  EXPECT_EQ(pixels[0], 255);                 // first pixel of the file: red
+  EXPECT_EQ(pixels[(1 * 3 + 2) * 4 + 2], 255);  // last: blue
+  stbi_image_free(pixels);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(ImageFileTest, UnwritablePathIsAnErrorNamingIt) {
+  Texture image(1, 1);
+  EXPECT_THROW(ImageFile::WritePng("/proc/skerrow/nope.png", image), std::runtime_error);
+}

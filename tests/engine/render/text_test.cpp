@@ -1,0 +1,89 @@
+// Text: UTF-8 decoding, line breaking and alignment, and where fonts are looked for.
+#include <gtest/gtest.h>
+
+#include "engine/render/text_layout.h"
+
+using namespace Engine;
+
+namespace {
+
+TEST(TextLayoutTest, DecodesUtf8AndReplacesMalformedBytes) {
+  struct Case {
+    std::string input;
+    std::u32string expected;
+  };
+  const Case cases[] = {
+      {"x40", U"x40"},
+      {"\xC3\xA9t\xC3\xA9", U"\u00E9t\u00E9"},
+      {"\xE2\x82\xAC", U"\u20AC"},
+      {"\xF0\x9F\x92\xA3", U"\U0001F4A3"},
+      {"a\xFFz", U"a\uFFFDz"},
+      {"\xE2\x82", U"\uFFFD\uFFFD"},           // cut short
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},           // overlong slash
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextLayout::DecodeUtf8(c.input), c.expected) << c.input;
+}
+
+class TextLayoutWithFontTest : public ::testing::Test {
+ protected:
+  TextStyle Style(TextAlignH h, TextAlignV v, bool wrap) {
+    TextStyle style;
+    style.fontSize = 20.0f;
+    style.alignH = h;
+    style.alignV = v;
+    style.wrap = wrap;
+    return style;
+  }
+  FontPtr font = Font::Default();
+};
+
+TEST_F(TextLayoutWithFontTest, WrapsBetweenWordsAndBreaksAWordTooLongForAnyLine) {
+  TextBlock block = TextLayout::Layout(*font, "PLAY THE NEXT LEVEL", Vector2(90.0f, 200.0f), Style(TextAlignH::Left, TextAlignV::Top, true));
+  EXPECT_GE(block.lineCount, 2);
+  EXPECT_LE(block.size.x, 90.0f);
+  for (const PlacedGlyph& glyph : block.glyphs) EXPECT_LE(glyph.max.x, 90.0f + 2.0f);
+  TextBlock unwrapped = TextLayout::Layout(*font, "PLAY THE NEXT LEVEL", Vector2(90.0f, 200.0f), Style(TextAlignH::Left, TextAlignV::Top, false));
+  EXPECT_EQ(unwrapped.lineCount, 1);
+  EXPECT_GT(unwrapped.size.x, 90.0f);
+  TextBlock word = TextLayout::Layout(*font, "WWWWWWWWWWWW", Vector2(50.0f, 200.0f), Style(TextAlignH::Left, TextAlignV::Top, true));
+  EXPECT_GE(word.lineCount, 3);
+  EXPECT_LE(word.size.x, 50.0f);
+  EXPECT_EQ(TextLayout::Layout(*font, "A\nB\n\nC", Vector2(0.0f), Style(TextAlignH::Left, TextAlignV::Top, false)).lineCount, 4);
+}
+
+TEST_F(TextLayoutWithFontTest, AlignsLinesInTheBoxOrAroundAnAnchorPoint) {
+  const Vector2 box(200.0f, 100.0f);
+  auto span = [&](TextAlignH h, TextAlignV v, const Vector2& size) {
+    TextBlock block = TextLayout::Layout(*font, "-40", size, Style(h, v, false));
+    Vector2 low(1e9f), high(-1e9f);
+    for (const PlacedGlyph& glyph : block.glyphs) {
+      low = glm::min(low, glyph.min);
+      high = glm::max(high, glyph.max);
+    }
+    return std::make_pair(low, high);
+  };
+  auto [leftLow, leftHigh] = span(TextAlignH::Left, TextAlignV::Top, box);
+  auto [rightLow, rightHigh] = span(TextAlignH::Right, TextAlignV::Bottom, box);
+  EXPECT_LT(leftLow.x, 5.0f);
+  EXPECT_GT(leftLow.y, 60.0f) << "top-aligned text hangs from the top";
+  EXPECT_GT(rightHigh.x, 190.0f);
+  EXPECT_LT(rightLow.y, 10.0f);
+  auto [low, high] = span(TextAlignH::Center, TextAlignV::Middle, Vector2(0.0f));
+  EXPECT_NEAR((low.x + high.x) * 0.5f, 0.0f, 2.0f) << "centred on the anchor";
+  EXPECT_NEAR((low.y + high.y) * 0.5f, 0.0f, 5.0f);
+  EXPECT_TRUE(TextLayout::Layout(*font, "", box, Style(TextAlignH::Left, TextAlignV::Top, true)).glyphs.empty());
+}
+
+TEST(FontTest, MissingFontFileIsAnErrorNamingTheFile) {
+  try {
+    Font::Load("/nonexistent/fonts/Nothing.ttf");
+    FAIL() << "no error";
+  } catch (const FontError& error) {
+    EXPECT_NE(std::string(error.what()).find("/nonexistent/fonts/Nothing.ttf"), std::string::npos);
+  }
+  std::vector<std::filesystem::path> candidates = Font::DefaultCandidates();
+  EXPECT_EQ(candidates.back(), "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// Canvases drawn over the scene: quads where their corners say, text inside its rectangle.
+#include "render_test_support.h"
+
+using namespace Engine;
+using RenderTest::ColorNear;
+
+namespace {
+
+class UiDrawingTest : public RenderTest::OffscreenTest {
+ protected:
+  static UiQuad Quad(float x0, float y0, float x1, float y1, const Color& color) {
+    UiQuad quad;
+    quad.corners[0] = Vector3(x0, y0, 0);
+    quad.corners[1] = Vector3(x0, y1, 0);
+    quad.corners[2] = Vector3(x1, y1, 0);
+    quad.corners[3] = Vector3(x1, y0, 0);
+    quad.color = color;
+    return quad;
+  }
+  static UiText Text(const std::string& text, TextAlignH align) {
+    UiText run;
+    UiQuad box = Quad(4, 16, 60, 48, Color::White());
+    std::copy(std::begin(box.corners), std::end(box.corners), std::begin(run.corners));
+    run.text = text;
+    run.fontSize = 24.0f;
+    run.alignH = align;
+    return run;
+  }
+  // Bright pixels: how many, their mean x, and how many fell outside the text's box.
+  struct Ink {
+    int total = 0, outside = 0;
+    float meanX = 0.0f;
+  };
+  static Ink Measure(const Texture& frame) {
+    Ink ink;
+    for (int y = 0; y < frame.Height(); ++y)
+      for (int x = 0; x < frame.Width(); ++x)
+        if (frame.GetPixel(x, y).r > 0.5f) {
+          ++ink.total;
+          ink.meanX += static_cast<float>(x);
+          ink.outside += x < 3 || x > 61 || y < 15 || y > 49;
+        }
+    if (ink.total) ink.meanX /= static_cast<float>(ink.total);
+    return ink;
+  }
+};
+
+TEST_F(UiDrawingTest, ScreenQuadCoversItsPixelsOverTheScene) {
+  AddCamera(Vector3(0, 0, -5), Vector3(0.0f), Color(0.2f, 0.4f, 0.6f));
+  UiDrawList list;
+  list.items.push_back(Quad(8, 8, 24, 40, Color(0, 1, 0, 1)));
+  list.items.push_back(Quad(40, 40, 56, 56, Color(1, 1, 1, 0.5f)));
+  auto frame = Draw(64, 64, 0, {list});
+  // Origin at the bottom left, like the pointer.
+  EXPECT_TRUE(ColorNear(frame->GetPixel(16, 10), Color(0, 1, 0)));
+  EXPECT_TRUE(ColorNear(frame->GetPixel(16, 38), Color(0, 1, 0)));
+  EXPECT_TRUE(ColorNear(frame->GetPixel(16, 44), Color(0.2f, 0.4f, 0.6f)));
+  EXPECT_TRUE(ColorNear(frame->GetPixel(30, 10), Color(0.2f, 0.4f, 0.6f)));
+  EXPECT_TRUE(ColorNear(frame->GetPixel(48, 48), Color(0.6f, 0.7f, 0.8f)));
+}
+
+TEST_F(UiDrawingTest, LaterCanvasesOfHigherSortOrderDrawOnTop) {
+  UiDrawList top, bottom;
+  top.sortOrder = 5;
+  top.items.push_back(Quad(0, 0, 64, 64, Color(1, 0, 0, 1)));
+  bottom.items.push_back(Quad(0, 0, 64, 64, Color(0, 0, 1, 1)));
+  auto frame = Draw(64, 64, 0, {top, bottom});
+  EXPECT_TRUE(ColorNear(frame->GetPixel(32, 32), Color(1, 0, 0)));
+}
+
+TEST_F(UiDrawingTest, TextInksInsideItsRectangleOnTheAlignedSide) {
+  UiDrawList left, right;
+  left.items.push_back(Text("HI", TextAlignH::Left));
+  right.items.push_back(Text("HI", TextAlignH::Right));
+  Ink leftInk = Measure(*Draw(64, 64, 0, {left}));
+  Ink rightInk = Measure(*Draw(64, 64, 0, {right}));
+  EXPECT_GT(leftInk.total, 40);
+  EXPECT_EQ(leftInk.outside, 0);
+  EXPECT_EQ(rightInk.outside, 0);
+  EXPECT_NEAR(leftInk.total, rightInk.total, leftInk.total / 4) << "the same letters either way";
+  EXPECT_LT(leftInk.meanX, 26.0f);
+  EXPECT_GT(rightInk.meanX, 38.0f);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// The autoplay on the booted game: it plays through the touch panel and the popups' buttons
+// only, keeps score, and a seeded run repeats itself.
+#include "content/autoplay/autoplay.h"
+
+#include <sstream>
+
+#include "engine/core/files.h"
+#include "engine/core/random.h"
+#include "framework/events/messenger.h"
+#include "game/flow/data_manager.h"
+#include "level_fixture.h"
+
+namespace LevelTest {
+namespace {
+
+class AutoplayTest : public LevelFixture {
+ protected:
+  /// A fresh launch on an empty data folder, played by the autoplay; returns what it printed.
+  std::string Play(Engine::Runtime& on, const Content::AutoplayOptions& options, uint64_t seed, bool& ok) {
+    Engine::Random::InitState(seed);
+    Engine::Random::SetCryptoSeed(seed);
+    std::ostringstream out;
+    Content::Autoplay autoplay(options, out);
+    RegisterContent();
+    on.Boot(0);
+    recorder.Attach(on);
+    ok = autoplay.Run(on);
+    out << autoplay.Summary() << '\n';
+    levels = autoplay.Levels();
+    recorder.Detach();
+    return out.str();
+  }
+  void TearDown() override {
+    Engine::Random::SetCryptoSeed(std::nullopt);
+    LevelFixture::TearDown();
+  }
+  std::vector<Content::AutoplayLevel> levels;
+};
+
+TEST_F(AutoplayTest, AtFullSkillItWinsLevelAfterLevelThroughTheInputPath) {
+  bool ok = false;
+  const std::string printed = Play(runtime, {.levels = 2, .skill = 1.0f}, 7, ok);
+  ASSERT_TRUE(ok) << printed;
+  ASSERT_EQ(levels.size(), 2u) << printed;
+  for (size_t i = 0; i < levels.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(levels[i].levelIndex, static_cast<int>(i));
+    EXPECT_TRUE(levels[i].won) << printed;
+    EXPECT_EQ(levels[i].throws[0], 0) << "no miss at full skill: " << printed;
+  }
+  EXPECT_EQ(levels[0].coinsAfter - levels[0].coinsBefore, 50);
+  EXPECT_EQ(levels[1].coinsAfter - levels[1].coinsBefore, 55);
+  EXPECT_EQ(Skerrow::DataManager::GameProgress().LevelIndex(), 2);
+  EXPECT_EQ(recorder.Count("Game_Start"), 2) << recorder.Joined();
+  EXPECT_EQ(recorder.Count("Game_End:won"), 2);
+  EXPECT_NE(printed.find("level 1 (index 0): won "), std::string::npos) << printed;
+  EXPECT_NE(printed.find("autoplay: 2 of 2 levels, 2 won, 0 lost"), std::string::npos) << printed;
+}
+
+TEST_F(AutoplayTest, ASeededRunRepeatsItselfToTheEvent) {
+  const Content::AutoplayOptions options{.levels = 1, .skill = 0.4f};
+  std::string printed[2];
+  std::vector<std::string> events[2];
+  for (int run = 0; run < 2; ++run) {
+    // Each run a launch from scratch: its own runtime, an empty save, the same seed.
+    Skerrow::DataManager::Reset();
+    KestFramework::Messenger::ResetForTests();
+    const std::filesystem::path data = root / ("data" + std::to_string(run));
+    std::filesystem::create_directories(data);
+    Engine::Files::SetPersistentDataPath(data);
+    recorder = BusRecorder();
+    Engine::Runtime launch;
+    bool ok = false;
+    printed[run] = Play(launch, options, 11, ok);
+    ASSERT_TRUE(ok) << printed[run];
+    events[run] = recorder.Events();
+  }
+  EXPECT_EQ(printed[1], printed[0]);
+  EXPECT_EQ(events[1], events[0]);
+  EXPECT_GT(events[0].size(), 5u);
+}
+
+}  // namespace
+}  // namespace LevelTest

@@ -1,0 +1,207 @@
+// The in-level HUD on its own canvas: the enemy strip, the world dots, the caption, the tier
+// marks, the facing widgets and the tower's bomb counter driven through the bus.
+#include "content/flow/flow_content.h"
+#include "content/hud/hud_templates.h"
+#include "content/hud/level_hud.h"
+#include "content/ui/ui_builder.h"
+#include "engine/core/named_textures.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/events/messenger.h"
+#include "game/config/gameplay_config.h"
+#include "game/flow/data_manager.h"
+#include "game/ui/bonus_bomb_ui.h"
+#include "game/ui/current_level_text.h"
+#include "game/ui/game_progress_ui.h"
+#include "game/ui/level_node.h"
+#include "game/ui/level_progress_ui.h"
+#include "game/ui/notification_text.h"
+#include "game/ui/world_ui_object.h"
+#include "game/world/waypoint_manager.h"
+#include "level_fixture.h"
+
+namespace LevelTest {
+namespace {
+
+using KestFramework::GameEvent;
+using KestFramework::Messenger;
+using Skerrow::AimTier;
+using AimData = Skerrow::PowerIndicator::AimData;
+
+class HudTest : public LevelFixture {
+ protected:
+  /// The HUD of saved level `level` over a line of `waypoints`, created and started.
+  Content::LevelHudParts Build(int level, int waypoints, bool jackpot = false) {
+    Skerrow::DataManager::GameProgress().SetLevelIndex(level);
+    Skerrow::DataManager::GameProgress().SetJackpotLevel(jackpot);
+    Content::RegisterHud();
+    line = Engine::SceneObject::Create("Waypoints")->AddComponent<Skerrow::WaypointManager>();
+    line->Construct(waypoints);
+    Content::LevelHudParts hud;
+    {
+      // As in a scene's build: everything wired before the first creation hook.
+      Engine::Runtime::ConstructionScope scope(runtime);
+      canvas = Content::UiBuilder::ScreenCanvas("Canvas", 0);
+      hud = Content::LevelHud::Build(*canvas, *line);
+    }
+    recorder.Attach(runtime);
+    runtime.Step(Frame);
+    return hud;
+  }
+  static std::string NodeName(const Engine::Ref<Skerrow::LevelNode>& node) { return node->GetSceneObject().Name(); }
+  static bool Beaten(const Engine::Ref<Skerrow::LevelNode>& node) { return node->CompleteObj()->ActiveSelf(); }
+
+  Skerrow::WaypointManager* line = nullptr;
+  Engine::Canvas* canvas = nullptr;
+};
+
+TEST_F(HudTest, FiveWaypointsMakeAStripOfTwoNodesAndTheBossNode) {
+  Content::LevelHudParts hud = Build(0, 5);
+  Skerrow::LevelProgressUI& strip = *hud.levelProgress;
+  ASSERT_EQ(strip.Nodes().size(), 3u);
+  EXPECT_EQ(NodeName(strip.Nodes()[0]), Content::HudTemplates::LevelNode);
+  EXPECT_EQ(NodeName(strip.Nodes()[1]), Content::HudTemplates::LevelNode);
+  EXPECT_EQ(NodeName(strip.Nodes()[2]), Content::HudTemplates::BossNode);
+  for (const auto& node : strip.Nodes()) {
+    EXPECT_EQ(node->GetNode().Parent(), strip.NodeRoot());
+    EXPECT_FALSE(Beaten(node));
+  }
+  EXPECT_EQ(strip.TxtLevel()->GetText(), "LEVEL 1");
+  EXPECT_FALSE(strip.GetSceneObject().ActiveSelf()) << "hidden until play starts";
+
+  Messenger::Broadcast(GameEvent::Game_Start);
+  EXPECT_TRUE(strip.GetSceneObject().ActiveSelf());
+  Messenger::Broadcast(GameEvent::Enemy_Dead, 1);
+  EXPECT_FALSE(Beaten(strip.Nodes()[0]));
+  EXPECT_TRUE(Beaten(strip.Nodes()[1])) << "the middle node";
+  EXPECT_FALSE(Beaten(strip.Nodes()[2]));
+  Messenger::Broadcast(GameEvent::Enemy_Dead, 7);  // beyond the strip: marks nothing
+  Messenger::Broadcast(GameEvent::Game_End, true);
+  EXPECT_FALSE(strip.GetSceneObject().ActiveSelf());
+}
+
+TEST_F(HudTest, ALevelWithOneEnemyShowsOnlyTheBossNodeAndNoneShowsNothing) {
+  Content::LevelHudParts hud = Build(0, 3);
+  ASSERT_EQ(hud.levelProgress->Nodes().size(), 1u);
+  EXPECT_EQ(NodeName(hud.levelProgress->Nodes()[0]), Content::HudTemplates::BossNode);
+  hud.levelProgress->Construct(0);
+  EXPECT_TRUE(hud.levelProgress->Nodes().empty());
+}
+
+TEST_F(HudTest, SavedLevelTwelveWithFiveDotsShowsTwoFinishedOneCurrentTwoAhead) {
+  Content::LevelHudParts hud = Build(12, 4);
+  const auto& dots = hud.worldProgress->LevelNodes();
+  ASSERT_EQ(dots.size(), 5u);
+  const Engine::Color white = Engine::Color::White();
+  const Engine::Color expected[] = {Skerrow::GameProgressUI::CompletedColor, Skerrow::GameProgressUI::CompletedColor,
+                                    Skerrow::GameProgressUI::CurrentColor, white, white};
+  for (size_t i = 0; i < dots.size(); ++i) EXPECT_EQ(dots[i]->GetColor(), expected[i]) << "dot " << i;
+  // Level 12 lies in the second visual world; both ends show its icon.
+  const Engine::TexturePtr icon = Engine::NamedTextures::Find("WorldIconReef");
+  ASSERT_NE(hud.worldProgress->CurrentWorldIcon()->GetSprite(), nullptr);
+  EXPECT_EQ(hud.worldProgress->CurrentWorldIcon()->GetSprite()->texture, icon);
+  EXPECT_EQ(hud.worldProgress->NextWorldIcon()->GetSprite()->texture, icon);
+}
+
+TEST_F(HudTest, TheCaptionNamesTheLevelOrTheBonusLevel) {
+  Content::LevelHudParts level = Build(0, 4);
+  EXPECT_EQ(level.caption->GetComponent<Engine::Text>()->GetText(), "LEVEL 1");
+  auto* bonus = Engine::SceneObject::Create("Caption");
+  auto* text = bonus->AddComponent<Engine::Text>();
+  Skerrow::DataManager::GameProgress().SetJackpotLevel(true);
+  bonus->AddComponent<Skerrow::CurrentLevelText>();
+  EXPECT_EQ(text->GetText(), "BONUS LEVEL");
+}
+
+TEST_F(HudTest, EveryTierPopsItsOwnMarkWhichRemovesItselfInRealTime) {
+  Content::LevelHudParts hud = Build(0, 4);
+  Engine::Node& marks = hud.notification->GetNode();
+  Engine::Time::SetTimeScale(0.1f);  // a slowed game does not keep the marks on screen
+  Messenger::Broadcast(GameEvent::Aim_Power, AimData(AimTier::Perfect, 0.0f));
+  Messenger::Broadcast(GameEvent::Enemy_Attack, AimTier::Miss);
+  Messenger::Broadcast(GameEvent::Aim_Angle, AimTier::Great);
+  hud.notification->ShowNotification(AimTier::OK);
+  hud.notification->ShowNotification(static_cast<AimTier>(7));  // no such tier: no mark
+  ASSERT_EQ(marks.ChildCount(), 4);
+  const char* expected[] = {Content::HudTemplates::MarkPerfect, Content::HudTemplates::MarkMiss,
+                            Content::HudTemplates::MarkGreat, Content::HudTemplates::MarkOK};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(marks.GetChild(i)->GetSceneObject().Name(), expected[i]);
+  runtime.RunSeconds(0.5f, Frame);
+  EXPECT_EQ(marks.ChildCount(), 4);
+  runtime.RunSeconds(0.6f, Frame);
+  EXPECT_EQ(marks.ChildCount(), 0) << "about a second of real time";
+  Engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(HudTest, AFacingWidgetTurnsWithTheCameraAndHidesBeyondTheVisibleDistance) {
+  Engine::SceneObject* camera = Engine::SceneObject::Create("Main Camera");
+  camera->AddComponent<Engine::Camera>();
+  camera->GetNode().SetEulerAngles(Engine::Vector3(30.0f, 20.0f, 0.0f));
+  const float limit = Skerrow::GameplayConfig::HealthBarVisibleDistance();
+  ASSERT_GT(limit, 0.0f);
+
+  Engine::SceneObject* widget = Engine::SceneObject::Create("HPBar");
+  Engine::SceneObject* content = Engine::SceneObject::Create("Bar", &widget->GetNode());
+  widget->GetNode().SetPosition(Engine::Vector3(0.0f, 0.0f, limit));
+  auto* facing = widget->AddComponent<Skerrow::WorldUIObject>();
+  ASSERT_EQ(facing->Root(), &content->GetNode());
+  runtime.Step(Frame);
+  EXPECT_TRUE(content->ActiveSelf()) << "exactly at the limit";
+  EXPECT_LT(Engine::Distance(widget->GetNode().Forward(), camera->GetNode().Forward()), 1e-5f);
+
+  widget->GetNode().SetPosition(Engine::Vector3(0.0f, 0.0f, limit + 0.05f));
+  runtime.Step(Frame);
+  EXPECT_FALSE(content->ActiveSelf());
+  widget->GetNode().SetPosition(Engine::Vector3(0.0f, 0.0f, limit - 1.0f));
+  runtime.Step(Frame);
+  EXPECT_TRUE(content->ActiveSelf());
+}
+
+TEST_F(HudTest, TheBombCounterLeavesEveryOrdinaryLevel) {
+  Build(3, 5);
+  EXPECT_EQ(runtime.FindObjectOfType<Skerrow::BonusBombUI>(true), nullptr) << "removed outside tower levels";
+  Messenger::Broadcast(GameEvent::Enemy_BombConsume);  // heard by nobody: no Game_End, no turn
+  runtime.RunSeconds(1.5f, Frame);
+  EXPECT_EQ(recorder.Count("Game_End:lost"), 0);
+  EXPECT_EQ(recorder.Count("Player_Turn"), 0);
+}
+
+TEST_F(HudTest, TheBombCounterHandsTheTurnBackInRealTimeAndEndsTheLevelWhenEmpty) {
+  gameConfig["_towerLevelBomb"] = {3};
+  WriteAssets();
+  Content::LevelHudParts hud = Build(4, 3);
+  Skerrow::BonusBombUI& counter = *hud.bombCounter;
+  EXPECT_EQ(counter.TxtMain()->GetText(), "x3");
+  EXPECT_FALSE(counter.GetSceneObject().ActiveSelf()) << "hidden until play starts";
+  Messenger::Broadcast(GameEvent::Game_Start);
+  EXPECT_TRUE(counter.GetSceneObject().ActiveSelf());
+
+  Engine::Time::SetTimeScale(0.2f);
+  const float delay = Skerrow::GameplayConfig::EnemyAttackDelay();
+  for (int bombsLeft : {2, 1}) {
+    Messenger::Broadcast(GameEvent::Aim_Power, AimData(AimTier::OK, 0.1f));
+    EXPECT_EQ(counter.TxtMain()->GetText(), "x" + std::to_string(bombsLeft)) << "spent at the release";
+    const int turns = recorder.Count("Player_Turn");
+    Messenger::Broadcast(GameEvent::Enemy_BombConsume);  // the tower stands
+    runtime.RunSeconds(delay - 0.05f, Frame);
+    EXPECT_EQ(recorder.Count("Player_Turn"), turns);
+    runtime.RunSeconds(0.1f, Frame);
+    EXPECT_EQ(recorder.Count("Player_Turn"), turns + 1) << "after " << delay << " real seconds, slowed or not";
+  }
+  Messenger::Broadcast(GameEvent::Aim_Power, AimData(AimTier::Miss, -0.4f));
+  EXPECT_EQ(counter.TxtMain()->GetText(), "x0");
+  const int turns = recorder.Count("Player_Turn");
+  Messenger::Broadcast(GameEvent::Enemy_BombConsume);
+  EXPECT_EQ(recorder.Count("Game_End:lost"), 1) << recorder.Joined();
+  EXPECT_FALSE(counter.GetSceneObject().ActiveSelf());
+  runtime.RunSeconds(delay + 0.5f, Frame);
+  EXPECT_EQ(recorder.Count("Player_Turn"), turns) << "no turn after the last bomb";
+  Engine::Time::SetTimeScale(1.0f);
+}
+
+}  // namespace
+}  // namespace LevelTest

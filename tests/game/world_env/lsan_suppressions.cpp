@@ -1,0 +1,2 @@
+// The off-screen picture runs on Mesa like the render tests: the same leak suppressions.
+#include "engine/render/lsan_suppressions.cpp"
