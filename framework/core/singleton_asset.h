@@ -31,6 +31,13 @@ class SingletonAsset {
     return _instance.get();
   }
 
+  /// The asset; a missing one is a broken build, reported with the path it was looked for at.
+  static T& Required() {
+    if (T* asset = Instance()) return *asset;
+    throw Engine::AssetError("missing configuration asset " +
+                             Engine::Resources::PathOf(SOSFolderName + "/" + T::TypeName, ".json").string());
+  }
+
   /// Replaces the loaded asset (tests and the cheat panel's edits); nullptr forgets it.
   static void SetInstance(std::unique_ptr<T> instance) {
     if constexpr (std::is_base_of_v<LifecycleAsset, T>) {

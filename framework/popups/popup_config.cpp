@@ -15,12 +15,6 @@ std::unique_ptr<PopupConfig> PopupConfig::FromJson(const nlohmann::json& json, c
   return config;
 }
 
-const PopupConfig& PopupConfig::Get() {
-  const PopupConfig* config = Instance();
-  if (!config)
-    throw Engine::AssetError("missing configuration asset " +
-                             Engine::Resources::PathOf(SOSFolderName + "/" + TypeName, ".json").string());
-  return *config;
-}
+const PopupConfig& PopupConfig::Get() { return Required(); }
 
 }  // namespace KestFramework

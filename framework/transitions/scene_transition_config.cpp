@@ -21,12 +21,6 @@ std::unique_ptr<SceneTransitionConfig> SceneTransitionConfig::FromJson(const nlo
   return config;
 }
 
-const SceneTransitionConfig& SceneTransitionConfig::Get() {
-  const SceneTransitionConfig* config = Instance();
-  if (!config)
-    throw Engine::AssetError("missing configuration asset " +
-                             Engine::Resources::PathOf(SOSFolderName + "/" + TypeName, ".json").string());
-  return *config;
-}
+const SceneTransitionConfig& SceneTransitionConfig::Get() { return Required(); }
 
 }  // namespace KestFramework

@@ -11,9 +11,7 @@ namespace Skerrow {
 /// The loaded asset T; a missing asset is a broken build, reported with the path it was looked for at.
 template <class T>
 T& RequiredAsset() {
-  if (T* asset = T::Instance()) return *asset;
-  throw Engine::AssetError("missing configuration asset " +
-                           Engine::Resources::PathOf(T::SOSFolderName + "/" + T::TypeName, ".json").string());
+  return T::Required();
 }
 
 /// `index` wrapped into [0, length): lists of levels, worlds and models repeat. Never negative,
