@@ -1,9 +1,15 @@
 #include "app/app_content.h"
 
 #include "content/demo/demo_scene.h"
+#include "content/game_content.h"
 
 namespace Skerrow {
 
-void RegisterAppContent() { Content::DemoScene::Register(); }
+void RegisterAppContent(bool demo) {
+  if (demo)
+    Content::DemoScene::Register();
+  else
+    Content::RegisterAll();
+}
 
 }  // namespace Skerrow

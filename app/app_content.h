@@ -1,9 +1,9 @@
 #pragma once
-// The content the executable boots. One place to swap it: the demo scene now, the game's
-// scenes (Content::RegisterAll) once they boot on their own.
+// The content the executable boots: the game's scenes, templates and start-up hooks, or the
+// renderer's demo scene.
 namespace Skerrow {
 
 /// Registers the scenes and templates into the engine's registry before Boot.
-void RegisterAppContent();
+void RegisterAppContent(bool demo);
 
 }  // namespace Skerrow

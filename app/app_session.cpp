@@ -2,13 +2,16 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 #include <string>
 
 #include "app/app_content.h"
+#include "content/autoplay/autoplay.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "engine/render/image_file.h"
 #include "engine/render/renderer.h"
+#include "framework/events/event_log.h"
 
 namespace Skerrow {
 
@@ -18,8 +21,31 @@ AppSession::AppSession(const AppOptions& options) : _options(options) {
     Engine::Random::SetCryptoSeed(*_options.seed);
   }
   if (_options.dataDir) Engine::Files::SetPersistentDataPath(*_options.dataDir);
-  RegisterAppContent();
+  if (_options.eventsJsonl) _eventLog = std::make_unique<KestFramework::EventLog>(*_options.eventsJsonl, _runtime);
+  RegisterAppContent(_options.demo);
   _runtime.Boot(0);
+}
+
+AppSession::~AppSession() = default;
+
+void AppSession::StartAutoplay(std::function<void(const std::string& fileName)> picture) {
+  if (!_options.autoplay) return;
+  if (!_options.screenshotDir) picture = nullptr;
+  _autoplay = std::make_unique<Content::Autoplay>(
+      Content::AutoplayOptions{.levels = _options.levels, .skill = _options.skill}, std::cout, std::move(picture));
+}
+
+bool AppSession::AutoplayDone() {
+  if (!_autoplay) return false;
+  _autoplay->Observe(_runtime);
+  return _autoplay->Done();
+}
+
+int AppSession::FinishAutoplay() {
+  if (!_autoplay) return 0;
+  std::cout << _autoplay->Summary() << std::endl;
+  if (!_autoplay->Done()) std::cerr << "skerrow: the run ended before the autoplay had played its levels\n";
+  return _autoplay->Done() && _autoplay->Error().empty() ? 0 : 1;
 }
 
 bool AppSession::LimitReached(int frames, double elapsed, double defaultSeconds) const {
@@ -43,6 +69,11 @@ void AppSession::TakePeriodicScreenshot(Engine::Renderer& renderer, const Engine
 
 void AppSession::TakeFinalScreenshot(Engine::Renderer& renderer, const Engine::RenderTarget& target) {
   if (_options.screenshot) Write(renderer, target, *_options.screenshot);
+}
+
+void AppSession::TakeNamedScreenshot(Engine::Renderer& renderer, const Engine::RenderTarget& target,
+                                     const std::string& fileName) {
+  if (_options.screenshotDir) Write(renderer, target, *_options.screenshotDir / fileName);
 }
 
 void AppSession::Write(Engine::Renderer& renderer, const Engine::RenderTarget& target, const std::filesystem::path& file) {

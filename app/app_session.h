@@ -3,7 +3,9 @@
 // content registered, the runtime booted into the first scene, and when to stop and when to
 // take screenshots.
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/options.h"
 #include "engine/core/runtime.h"
@@ -13,12 +15,22 @@ class Renderer;
 struct RenderTarget;
 }  // namespace Engine
 
+namespace KestFramework {
+class EventLog;
+}
+
+namespace Content {
+class Autoplay;
+}
+
 namespace Skerrow {
 
 class AppSession {
  public:
-  /// Seeds, points saves at --data-dir, registers the content and boots scene 0.
+  /// Seeds, points saves at --data-dir, opens --events-jsonl, registers the content and boots
+  /// scene 0.
   explicit AppSession(const AppOptions& options);
+  ~AppSession();
 
   Engine::Runtime& Runtime() { return _runtime; }
 
@@ -29,6 +41,17 @@ class AppSession {
   void TakePeriodicScreenshot(Engine::Renderer& renderer, const Engine::RenderTarget& target, double elapsed);
   /// Draws the current state and writes it to --screenshot, if one was asked for.
   void TakeFinalScreenshot(Engine::Renderer& renderer, const Engine::RenderTarget& target);
+  /// Draws the current state and writes it to `fileName` in --screenshot-dir, if one was given.
+  void TakeNamedScreenshot(Engine::Renderer& renderer, const Engine::RenderTarget& target, const std::string& fileName);
+  /// With --autoplay: makes the player, which calls `picture` with a file name at each moment
+  /// worth a screenshot (none: no pictures).
+  void StartAutoplay(std::function<void(const std::string& fileName)> picture);
+  bool HasAutoplay() const { return _autoplay != nullptr; }
+  /// Before each frame step: lets the autoplay look and queue its input. True once it is done.
+  bool AutoplayDone();
+  /// After the run: prints the autoplay's summary and returns the exit code (0 without autoplay;
+  /// 1 when it stopped on an error or before its levels were played).
+  int FinishAutoplay();
   /// Whether any screenshot was asked for (the headless runner only needs GL then).
   bool WantsScreenshots() const { return _options.screenshot || _options.screenshotDir; }
 
@@ -37,6 +60,9 @@ class AppSession {
 
   AppOptions _options;
   Engine::Runtime _runtime;
+  // After the runtime: it stops listening to the runtime before the runtime goes.
+  std::unique_ptr<KestFramework::EventLog> _eventLog;
+  std::unique_ptr<Content::Autoplay> _autoplay;
   int _shotsTaken = 0;
 };
 

@@ -32,9 +32,14 @@ int RunHeadless(const AppOptions& options) {
   std::unique_ptr<Engine::Renderer> renderer = session.WantsScreenshots() ? Engine::Renderer::CreateHeadless() : nullptr;
   const Engine::RenderTarget target = Engine::RenderTarget::Offscreen(width, height, 4);
 
+  session.StartAutoplay([&](const std::string& fileName) { session.TakeNamedScreenshot(*renderer, target, fileName); });
+
+  // The autoplay plays until its levels are done; only --seconds or --frames cut it short.
+  const double defaultSeconds = session.HasAutoplay() ? 0.0 : DefaultSeconds;
   int frames = 0;
   while (!g_stopRequested && !runtime.QuitRequested() &&
-         !session.LimitReached(frames, runtime.GetClock().unscaledTime, DefaultSeconds)) {
+         !session.LimitReached(frames, runtime.GetClock().unscaledTime, defaultSeconds)) {
+    if (session.AutoplayDone()) break;
     runtime.Step(FrameStep);
     ++frames;
     if (renderer) session.TakePeriodicScreenshot(*renderer, target, runtime.GetClock().unscaledTime);
@@ -44,7 +49,7 @@ int RunHeadless(const AppOptions& options) {
   if (g_stopRequested) std::fprintf(stderr, "skerrow: stopped by a signal after %d frames\n", frames);
   std::signal(SIGINT, SIG_DFL);
   std::signal(SIGTERM, SIG_DFL);
-  return 0;
+  return session.FinishAutoplay();
 }
 
 }  // namespace Skerrow

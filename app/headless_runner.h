@@ -5,7 +5,8 @@
 
 namespace Skerrow {
 
-/// Runs until --frames/--seconds (10 seconds by default), SIGINT/SIGTERM or a quit request.
+/// Runs until --frames/--seconds (10 seconds by default; with --autoplay, until its levels are
+/// played), SIGINT/SIGTERM or a quit request.
 /// Returns the process exit code; throws on a failure of the platform.
 int RunHeadless(const AppOptions& options);
 

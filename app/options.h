@@ -21,12 +21,23 @@ struct AppOptions {
   std::optional<std::filesystem::path> dataDir;
   /// The last frame, as a PNG.
   std::optional<std::filesystem::path> screenshot;
-  /// A PNG every `screenshotEvery` seconds into this folder.
+  /// A PNG every `screenshotEvery` seconds into this folder; with --autoplay, one at each of
+  /// every level's key moments.
   std::optional<std::filesystem::path> screenshotDir;
   std::optional<double> screenshotEvery;
   /// Window size in points, or off-screen size in pixels.
   std::optional<int> width;
   std::optional<int> height;
+  /// One JSON line per bus broadcast and per scene load, into this file.
+  std::optional<std::filesystem::path> eventsJsonl;
+  /// The game plays itself through the touch panel and the popups' buttons.
+  bool autoplay = false;
+  /// Levels the autoplay plays, won or lost.
+  int levels = 5;
+  /// The autoplay's timing, from 0 (wide errors) to 1 (as close to the centre as a frame allows).
+  float skill = 1.0f;
+  /// The renderer's showcase scene instead of the game.
+  bool demo = false;
 };
 
 /// The result of reading the command line: the options, or the exit code to leave with

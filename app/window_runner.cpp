@@ -27,6 +27,10 @@ int RunWindow(const AppOptions& options) {
   Engine::Runtime& runtime = session.Runtime();
   Engine::Renderer& renderer = window->GetRenderer();
 
+  session.StartAutoplay([&](const std::string& fileName) {
+    session.TakeNamedScreenshot(renderer, window->Target(), fileName);
+  });
+
   int frames = 0;
   int pacedRate = -1;
   const Clock::time_point start = Clock::now();
@@ -38,6 +42,7 @@ int RunWindow(const AppOptions& options) {
     Engine::Vector2Int drawable = window->DrawableSize();
     Engine::Screen::SetSize(drawable.x, drawable.y);
 
+    if (session.AutoplayDone()) break;
     runtime.Step(deltaTime);
     ++frames;
     if (window->IsMinimised()) {
@@ -59,7 +64,7 @@ int RunWindow(const AppOptions& options) {
   }
   if (!window->IsMinimised()) session.TakeFinalScreenshot(renderer, window->Target());
   runtime.SendApplicationQuit();
-  return 0;
+  return session.FinishAutoplay();
 }
 
 }  // namespace Skerrow

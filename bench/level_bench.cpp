@@ -8,10 +8,7 @@
 #include <string>
 
 #include "allocation_counter.h"
-#include "content/flow/flow_content.h"
-#include "content/flow/main_level.h"
 #include "content/game_content.h"
-#include "content/world/world_templates.h"
 #include "engine/core/files.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
@@ -20,7 +17,6 @@
 #include "framework/popups/popup_behaviour.h"
 #include "game/combat/power_indicator.h"
 #include "game/flow/data_manager.h"
-#include "game/flow/game_constants.h"
 #include "game/flow/start_game.h"
 
 namespace {
@@ -49,10 +45,6 @@ void BM_Frame_MainLevel(benchmark::State& state) {
   {
     Engine::Runtime runtime;
     Content::RegisterAll();
-    Content::RegisterWorld();
-    Content::RegisterFlow();
-    Content::RegisterHud();
-    Engine::Registry::RegisterScene(Skerrow::GameConstants::SceneMainIndex, "Main", [] { Content::BuildMainLevel(); });
     runtime.Boot(0);
 
     // Into play: the start popup closed, the player on waypoint 1, a finger down.

@@ -35,12 +35,13 @@ void RenderDemoFrames(benchmark::State& state, int width, int height, int sample
   state.SetLabel(renderer->Description());
 }
 
+// One frame as the game draws it off-screen.
+void BM_Render_DemoFrame_720x1280(benchmark::State& state) { RenderDemoFrames(state, 720, 1280, 0); }
 // As the headless runner draws its screenshots: four samples per pixel.
-void BM_Render_DemoFrame_720x1280(benchmark::State& state) { RenderDemoFrames(state, 720, 1280, 4); }
-// Without multisampling, for comparison.
-void BM_Render_DemoFrame_720x1280_NoMsaa(benchmark::State& state) { RenderDemoFrames(state, 720, 1280, 0); }
+void BM_Render_DemoFrame_720x1280_Msaa4x(benchmark::State& state) { RenderDemoFrames(state, 720, 1280, 4); }
 
 }  // namespace
 
-BENCHMARK(BM_Render_DemoFrame_720x1280)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(BM_Render_DemoFrame_720x1280_NoMsaa)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// Real time: the rasteriser's threads do the work, the calling thread mostly waits.
+BENCHMARK(BM_Render_DemoFrame_720x1280)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_Render_DemoFrame_720x1280_Msaa4x)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

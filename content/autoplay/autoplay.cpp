@@ -16,6 +16,7 @@
 #include "framework/events/messenger.h"
 #include "framework/popups/popup_behaviour.h"
 #include "game/flow/data_manager.h"
+#include "game/ui/upgrade_ui.h"
 #include "game/flow/game_constants.h"
 #include "game/flow/lose_game_manager.h"
 #include "game/flow/start_game.h"
@@ -200,7 +201,18 @@ void Autoplay::TapStartPopup(Engine::Runtime& runtime) {
   }
   auto* start = runtime.FindObjectOfType<Skerrow::StartGame>();
   if (!start || _startTapped || !ReadyForTap(*start)) return;
-  auto* play = start->GetSceneObject().GetComponentInChildren<Engine::Button>();
+  // Spend what the coins allow before playing: the cheapest affordable upgrade first, one
+  // tap at a time, each after a player's reaction time.
+  Skerrow::UpgradeUI* cheapest = nullptr;
+  for (Skerrow::UpgradeUI* upgrade : runtime.FindObjectsOfType<Skerrow::UpgradeUI>())
+    if (upgrade->IsAffordable() && (!cheapest || upgrade->UpgradeCost() < cheapest->UpgradeCost())) cheapest = upgrade;
+  if (cheapest) {
+    Tap(*cheapest->GetComponent<Engine::RectTransform>());
+    return;
+  }
+  Engine::Button* play = nullptr;
+  for (Engine::Button* button : start->GetSceneObject().GetComponentsInChildren<Engine::Button>())
+    if (!button->GetComponentInParent<Skerrow::UpgradeUI>()) play = button;
   if (!play) {
     Fail("the start popup has no button");
     return;
@@ -404,7 +416,9 @@ std::string Autoplay::Summary() const {
   text << "autoplay: " << _finished << " of " << _options.levels << " levels, " << won << " won, " << _finished - won
        << " lost | " << Throws(throws) << " | coins " << _startCoins << " -> "
        << Skerrow::DataManager::GameProgress().Coin() << " | saved level index "
-       << Skerrow::DataManager::GameProgress().LevelIndex();
+       << Skerrow::DataManager::GameProgress().LevelIndex() << " | HP level "
+       << Skerrow::DataManager::GameProgress().HPLevel() << ", damage level "
+       << Skerrow::DataManager::GameProgress().DamageLevel();
   return text.str();
 }
 

@@ -1,5 +1,6 @@
 #include "content/flow/flow_templates.h"
 
+#include "content/coins/coins_content.h"
 #include "content/hud/hud_art.h"
 #include "content/hud/hud_pieces.h"
 #include "content/ui/popup_look.h"
@@ -26,11 +27,18 @@ namespace {
 Engine::SceneObject* BuildStart() {
   const int level = Skerrow::DataManager::GameProgress().LevelIndex();
   PopupLookParts look = PopupLook::Build(
-      FlowTemplates::StartPopup, CompositeFormat::Format(Skerrow::CurrentLevelText::LevelFormat, level + 1), 720.0f);
+      FlowTemplates::StartPopup, CompositeFormat::Format(Skerrow::CurrentLevelText::LevelFormat, level + 1), 1100.0f);
   auto* popup = look.root->AddComponent<PopupBehaviour>();
   look.root->AddComponent<Skerrow::StartGame>();
   look.root->AddComponent<Skerrow::AutoClosePopup>()->SetDelay(FlowTemplates::StartPopupDelay);
-  PopupLook::AddMessage(*look.body, FlowTemplates::StartMessage());
+  // The message on top, the two upgrades the player can buy before the level below it.
+  Engine::Node* body = &look.body->GetNode();
+  Engine::RectTransform* message =
+      HudPieces::Place("Message", body, Vector2(800.0f, 300.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -10.0f));
+  PopupLook::AddMessage(*message, FlowTemplates::StartMessage());
+  Engine::RectTransform* upgrades =
+      HudPieces::Place("Upgrades", body, Vector2(800.0f, 340.0f), Vector2(0.5f, 0.0f), Vector2(0.0f, 20.0f));
+  Content::AddUpgradeButtons(*upgrades);
   // The only way out the player has: a forced close, like the timer's.
   Engine::Ref<PopupBehaviour> target(popup);
   PopupLook::AddButton(*look.buttonRow, "PLAY", 0, 1)->OnClick().AddListener([target] {
@@ -60,7 +68,7 @@ Engine::SceneObject* BuildWin() {
 Engine::SceneObject* BuildLose() {
   PopupLookParts look = PopupLook::Build(FlowTemplates::LosePopup, "LEVEL FAILED", 720.0f);
   look.root->AddComponent<PopupBehaviour>();
-  PopupLook::AddMessage(*look.body, "So close!\nThe islands are still waiting.");
+  PopupLook::AddMessage(*look.body, "So close!\nGive it another go.");
   Engine::Button* replay = PopupLook::AddButton(*look.buttonRow, "REPLAY", 0, 1);
   look.root->AddComponent<Skerrow::LoseGameManager>()->SetBtnReplay(replay);
   return look.root;

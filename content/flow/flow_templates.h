@@ -12,7 +12,7 @@ class FlowTemplates {
   static constexpr const char* WinPopup = "PopupWinGame";
   static constexpr const char* LosePopup = "PopupLoseGame";
   /// Real seconds the start popup stays before it closes by itself.
-  static constexpr float StartPopupDelay = 3.0f;
+  static constexpr float StartPopupDelay = 8.0f;
 
   /// What the saved level asks of the player, as the start popup words it.
   static std::string StartMessage();

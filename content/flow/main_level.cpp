@@ -1,6 +1,7 @@
 #include "content/flow/main_level.h"
 
 #include "content/camera/camera_rig.h"
+#include "content/coins/coins_content.h"
 #include "content/combat/power_bar_template.h"
 #include "content/flow/first_waypoint_stand.h"
 #include "content/flow/flow_templates.h"
@@ -45,6 +46,8 @@ MainLevelParts BuildMainLevel() {
   player->AddComponent<FirstWaypointStand>();
   parts.player = player->GetComponent<Skerrow::PlayerScript>();
   CameraRig::Build(parts.frame.camera->GetSceneObject(), &player->GetNode());
+  // The coin bar on the HUD, the spray ready for payouts, and the player joking until play starts.
+  AddLevelCoins(*parts.frame.canvas, player);
 
   Engine::Node* canvas = &parts.frame.canvas->GetNode();
   parts.powerBar =

@@ -1,5 +1,7 @@
 #include "content/scenes/game_scenes.h"
 
+#include "content/flow/flow_content.h"
+#include "content/flow/main_level.h"
 #include "content/scenes/scene_frame.h"
 #include "content/ui/ui_builder.h"
 #include "engine/core/runtime.h"
@@ -19,12 +21,15 @@ void BuildStartup() {
   Engine::SceneObject::Create("GameInit")->AddComponent<Skerrow::GameInit>();
 }
 
-// The level's content joins these frames with the code that builds it.
-void BuildMain() { SceneFrameBuilder::Build(); }
+void BuildMain() { BuildMainLevel(); }
+// The jackpot level's content joins this frame with the code that builds it.
 void BuildJackpot() { SceneFrameBuilder::Build(); }
 }  // namespace
 
 void GameScenes::Register() {
+  // The main level's own popups and HUD pieces come with the scene that shows them.
+  RegisterFlow();
+  RegisterHud();
   Engine::Registry::RegisterScene(StartupIndex, "Startup", BuildStartup);
   Engine::Registry::RegisterScene(Skerrow::GameConstants::SceneMainIndex, "Main", BuildMain);
   Engine::Registry::RegisterScene(Skerrow::GameConstants::SceneJackpotIndex, "Jackpot", BuildJackpot);

@@ -7,7 +7,7 @@ class GameScenes {
  public:
   static constexpr int StartupIndex = 0;
 
-  /// Registers the three scenes.
+  /// Registers the three scenes, with the main level's popup and HUD templates.
   static void Register();
 };
 

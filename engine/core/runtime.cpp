@@ -235,7 +235,7 @@ void Runtime::RunSeconds(float seconds, float unscaledDeltaTime) {
 void Runtime::Destroy(Object* object) {
   if (!object || !object->IsAlive()) return;
   object->_destroyPending = true;
-  _pendingDestroy.push_back(object);
+  _pendingDestroy.emplace_back(object, object->Liveness());
   if (auto* sceneObject = dynamic_cast<SceneObject*>(object)) {
     std::vector<SceneObject*> subtree;
     CollectSubtree(*sceneObject, subtree);
@@ -260,10 +260,10 @@ void Runtime::CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out
 void Runtime::ProcessDestroys() {
   // A destruction hook may destroy more: keep going until nothing is pending.
   while (!_pendingDestroy.empty()) {
-    std::vector<Object*> batch;
+    std::vector<std::pair<Object*, std::shared_ptr<detail::Liveness>>> batch;
     batch.swap(_pendingDestroy);
-    for (Object* object : batch) {
-      if (!object->Liveness()->alive) continue;
+    for (auto& [object, liveness] : batch) {
+      if (!liveness->alive) continue;
       if (auto* sceneObject = dynamic_cast<SceneObject*>(object))
         DestroyObjectNow(*sceneObject);
       else if (auto* component = dynamic_cast<Component*>(object))

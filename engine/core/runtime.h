@@ -179,7 +179,9 @@ class Runtime {
   std::vector<std::unique_ptr<SceneObject>> _objects;
   std::vector<Component*> _components;  // creation order; null where destroyed
   std::vector<Component*> _startQueue;
-  std::vector<Object*> _pendingDestroy;
+  // With each object its liveness: an entry may be freed before its turn (its parent went
+  // first, or a scene load destroyed it at once), and is then skipped without being read.
+  std::vector<std::pair<Object*, std::shared_ptr<detail::Liveness>>> _pendingDestroy;
   std::vector<SceneObject*> _constructing;
   int _constructionDepth = 0;
   bool _needsCompaction = false;

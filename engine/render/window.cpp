@@ -43,6 +43,15 @@ SDL_Window* CreateWindow(const WindowSettings& settings, int samples) {
                           settings.height, flags);
 }
 
+// SDL falls back to drivers that draw nowhere when it finds no display; a window there would
+// run unseen. They count as a display only when asked for by name (SDL_VIDEODRIVER).
+bool DrawsNowhere(const char* driver) {
+  if (!driver) return true;
+  std::string name(driver);
+  bool invisible = name == "offscreen" || name == "dummy" || name == "evdev";
+  return invisible && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
 }  // namespace
 
 Window::Window(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
@@ -51,6 +60,12 @@ Window::~Window() = default;
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw RenderError(RenderError::Kind::NoDisplay, std::string("no display to open a window on (SDL: ") + SDL_GetError() + ")");
+  if (DrawsNowhere(SDL_GetCurrentVideoDriver())) {
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw RenderError(RenderError::Kind::NoDisplay,
+                      "no display to open a window on (SDL found only its '" + driver + "' video driver)");
+  }
   auto impl = std::make_unique<Impl>();
   impl->window = CreateWindow(settings, settings.samples);
   if (!impl->window && settings.samples > 1) impl->window = CreateWindow(settings, 0);

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "content/game_content.h"
+#include "content/scenes/scene_frame.h"
+#include "game/flow/game_constants.h"
 #include "engine/core/files.h"
 #include "engine/core/input.h"
 #include "engine/core/runtime.h"
@@ -35,6 +37,15 @@ class BootTest : public ::testing::Test {
   /// What the executable does: register the content, boot scene 0, run.
   void Launch(float seconds) {
     Content::RegisterAll();
+    runtime.Boot(0);
+    runtime.RunSeconds(seconds, Frame);
+  }
+  /// The same boot with a main scene that holds only its frame (camera, canvases, touch panel,
+  /// input manager): for checks of the boot's own plumbing, with no level listening on the bus.
+  void LaunchWithBareMainScene(float seconds) {
+    Content::RegisterAll();
+    Engine::Registry::RegisterScene(Skerrow::GameConstants::SceneMainIndex, "Main",
+                                    [] { Content::SceneFrameBuilder::Build(); });
     runtime.Boot(0);
     runtime.RunSeconds(seconds, Frame);
   }

@@ -32,7 +32,7 @@ TEST_F(BootTest, TheEventLogWritesEveryBroadcastAndSceneLoadInOrder) {
   {
     EventLog log(file, runtime);
     int heard = 0;
-    Launch(3.0f);
+    LaunchWithBareMainScene(3.0f);
     Messenger::AddListener(GameEvent::Enemy_Dead, Callback<int>::FromFunctor([&heard](int) { ++heard; }));
     Messenger::Broadcast(GameEvent::Enemy_Dead, 3);
     Messenger::Broadcast(GameEvent::Game_End, true);

@@ -58,7 +58,7 @@ TEST_F(BootTest, BothPlayScenesHaveTheirCameraCanvasesPanelAndInput) {
 }
 
 TEST_F(BootTest, TouchesOnThePanelBecomeInputEventsAndPopupsTakeTheirOwn) {
-  Launch(3.0f);
+  LaunchWithBareMainScene(3.0f);
   ASSERT_EQ(runtime.ActiveSceneIndex(), 1);
   InputLog log;
   log.Listen();

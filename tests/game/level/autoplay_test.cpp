@@ -7,6 +7,7 @@
 #include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "framework/events/messenger.h"
+#include "game/config/game_config.h"
 #include "game/flow/data_manager.h"
 #include "level_fixture.h"
 
@@ -55,6 +56,33 @@ TEST_F(AutoplayTest, AtFullSkillItWinsLevelAfterLevelThroughTheInputPath) {
   EXPECT_EQ(recorder.Count("Game_End:won"), 2);
   EXPECT_NE(printed.find("level 1 (index 0): won "), std::string::npos) << printed;
   EXPECT_NE(printed.find("autoplay: 2 of 2 levels, 2 won, 0 lost"), std::string::npos) << printed;
+}
+
+TEST_F(AutoplayTest, FiveLevelsAllWonLeaveTheSavedLevelAtFiveAndOpenTheJackpot) {
+  // Enemies too weak to win: every level of the first world falls to full skill, the tower too.
+  gameConfig["_enemyBaseDamage"] = 1;
+  WriteAssets();
+  bool ok = false;
+  const std::string printed = Play(runtime, {.levels = 5, .skill = 1.0f}, 7, ok);
+  ASSERT_TRUE(ok) << printed;
+  ASSERT_EQ(levels.size(), 5u);
+  for (const Content::AutoplayLevel& level : levels) EXPECT_TRUE(level.won) << printed;
+  EXPECT_EQ(recorder.Count("Game_Start"), 5) << recorder.Joined();
+  EXPECT_EQ(recorder.Count("Game_End:won"), 5);
+  EXPECT_EQ(recorder.Count("Game_End:lost"), 0);
+
+  // What reaches the disk at quit: the level after the tower, and the jackpot ahead.
+  runtime.SendApplicationQuit();
+  Skerrow::DataManager::Reset();
+  EXPECT_EQ(Skerrow::DataManager::GameProgress().LevelIndex(), 5);
+  EXPECT_TRUE(Skerrow::DataManager::GameProgress().JackpotLevel());
+  // Every coin won is either still there or went into an upgrade bought between levels.
+  const auto& progress = Skerrow::DataManager::GameProgress();
+  int spent = 0;
+  for (int level = 0; level < progress.HPLevel(); ++level) spent += Skerrow::GameConfig::GetUpgradeCost(level);
+  for (int level = 0; level < progress.DamageLevel(); ++level) spent += Skerrow::GameConfig::GetUpgradeCost(level);
+  EXPECT_GT(spent, 0) << "the autoplay shops whenever it can afford an upgrade";
+  EXPECT_EQ(progress.Coin() + spent, 50 + 55 + 60 + 65 + 80);
 }
 
 TEST_F(AutoplayTest, ASeededRunRepeatsItselfToTheEvent) {

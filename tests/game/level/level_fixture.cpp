@@ -7,10 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "content/flow/flow_content.h"
-#include "content/flow/main_level.h"
 #include "content/game_content.h"
-#include "content/world/world_templates.h"
 #include "engine/core/files.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
@@ -154,13 +151,7 @@ void LevelFixture::WriteAssets() {
   Skerrow::GameplayConfig::SetInstance(nullptr);
 }
 
-void LevelFixture::RegisterContent() {
-  Content::RegisterAll();
-  Content::RegisterWorld();
-  Content::RegisterFlow();
-  Content::RegisterHud();
-  Engine::Registry::RegisterScene(Skerrow::GameConstants::SceneMainIndex, "Main", [] { Content::BuildMainLevel(); });
-}
+void LevelFixture::RegisterContent() { Content::RegisterAll(); }
 
 void LevelFixture::Launch(int level, const std::function<void()>& prepare) {
   Skerrow::DataManager::GameProgress().SetLevelIndex(level);
@@ -175,14 +166,6 @@ void LevelFixture::Launch(int level, const std::function<void()>& prepare) {
       },
       10.0f))
       << "no start popup in the main scene";
-}
-
-void LevelFixture::BuildLevelHere(int level) {
-  Skerrow::DataManager::GameProgress().SetLevelIndex(level);
-  RegisterContent();
-  Content::BuildMainLevel();
-  recorder.Attach(runtime);
-  runtime.Step(Frame);
 }
 
 bool LevelFixture::RunUntil(const std::function<bool()>& done, float seconds) {

@@ -52,13 +52,11 @@ class LevelFixture : public ::testing::Test {
   nlohmann::json gameplayConfig;
   void WriteAssets();
 
-  /// Registers the game's content; the main scene is the main level.
+  /// Registers the game's content, as the executable does.
   void RegisterContent();
   /// Boots the game with `level` as the saved level and waits until the main scene's start
   /// popup takes input. `prepare` may adjust the saved progress first.
   void Launch(int level, const std::function<void()>& prepare = {});
-  /// Boots nothing: builds the main level in the current scene and starts it (unit-level checks).
-  void BuildLevelHere(int level);
 
   /// Steps whole frames until `done` holds or `seconds` of real time passed.
   bool RunUntil(const std::function<bool()>& done, float seconds);

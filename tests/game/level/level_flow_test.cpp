@@ -1,5 +1,6 @@
 // The frame of one level on the booted game: the start popup, the end of play, the reward and
 // the progress, the win and lose popups and the scene each one leads to.
+#include "content/flow/flow_templates.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -11,6 +12,7 @@
 #include "game/flow/lose_game_manager.h"
 #include "game/flow/start_game.h"
 #include "game/flow/win_game_manager.h"
+#include "game/ui/bonus_bomb_ui.h"
 #include "level_fixture.h"
 
 namespace LevelTest {
@@ -124,7 +126,8 @@ TEST_F(LevelFlowTest, TheStartPopupIgnoresTheBackKeyAndClosesItselfToStartPlay) 
   ASSERT_NE(Find<Skerrow::StartGame>(), nullptr) << "the back key does not close it";
   EXPECT_EQ(recorder.Count("Game_Start"), 0);
   // Nobody taps: it closes by itself a few seconds after it was made, and play starts.
-  ASSERT_TRUE(RunUntil([&] { return recorder.Count("Game_Start") == 1; }, 4.0f)) << recorder.Joined();
+  ASSERT_TRUE(RunUntil([&] { return recorder.Count("Game_Start") == 1; }, Content::FlowTemplates::StartPopupDelay + 1.0f))
+      << recorder.Joined();
   EXPECT_EQ(Find<Skerrow::StartGame>(), nullptr);
   RunFor(1.0f);
   EXPECT_EQ(recorder.Count("Game_Start"), 1);
@@ -136,6 +139,17 @@ TEST_F(LevelFlowTest, LeavingTheSceneUnderTheStartPopupStartsNothing) {
   Skerrow::GameManager::LoadScene();
   ASSERT_TRUE(RunUntil([&] { return !first && Find<Skerrow::StartGame>() != nullptr; }, 3.0f));
   EXPECT_EQ(recorder.Count("Game_Start"), 0) << "the popup was torn down with its scene, not closed";
+}
+
+TEST_F(LevelFlowTest, TheLevelCanBeReplacedTheMomentItIsBuilt) {
+  // The bomb counter of an ordinary level removes itself as it is made; a scene load before the
+  // end of that frame must not reach it again.
+  RegisterContent();
+  runtime.LoadSceneImmediate(Skerrow::GameConstants::SceneMainIndex);
+  runtime.LoadSceneImmediate(Skerrow::GameConstants::SceneMainIndex);
+  runtime.Step(Frame);
+  EXPECT_NE(Find<Skerrow::StartGame>(), nullptr);
+  EXPECT_EQ(runtime.FindObjectOfType<Skerrow::BonusBombUI>(true), nullptr);
 }
 
 TEST_F(LevelFlowTest, LeavingTheSceneDuringTheDelayOpensNoPopup) {

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <unordered_map>
 
-#include "engine/render/egl_context.h"
-#include "engine/render/gl_program.h"
-#include "engine/render/gl_shader_sources.h"
+#include "engine/render/gl/egl_context.h"
+#include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/gl_shader_sources.h"
 #include "engine/render/renderer_backend.h"
 
 namespace Engine {
@@ -20,6 +20,13 @@ static_assert(sizeof(MeshVertex) == 48, "MeshVertex is uploaded as it lies in me
 static_assert(sizeof(UiVertex) == 40, "UiVertex is uploaded as it lies in memory");
 
 const Color CrestDefault = Color::FromHex(0x8FDCF5);
+
+// One vertex attribute of `count` floats at `offset` in vertices of `stride` bytes, on the
+// bound vertex array and buffer.
+void FloatAttribute(GLuint index, GLint count, size_t stride, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride), reinterpret_cast<void*>(offset));
+}
 const Color NoCameraColor = Color(0.08f, 0.09f, 0.1f);
 
 class GlBackend : public Renderer::Backend {
@@ -121,15 +128,10 @@ GlBackend::GlBackend(bool ownContext) {
   glGenBuffers(1, &_uiVbo);
   glBindVertexArray(_uiVao);
   glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
-  const GLsizei stride = sizeof(UiVertex);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, distanceField)));
+  FloatAttribute(0, 3, sizeof(UiVertex), offsetof(UiVertex, position));
+  FloatAttribute(1, 2, sizeof(UiVertex), offsetof(UiVertex, uv));
+  FloatAttribute(2, 4, sizeof(UiVertex), offsetof(UiVertex, color));
+  FloatAttribute(3, 1, sizeof(UiVertex), offsetof(UiVertex, distanceField));
   glBindVertexArray(0);
 }
 
@@ -296,15 +298,10 @@ GlBackend::GpuMesh& GlBackend::Upload(const MeshPtr& mesh) {
     glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
-    const GLsizei stride = sizeof(MeshVertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+    FloatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    FloatAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    FloatAttribute(2, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+    FloatAttribute(3, 4, sizeof(MeshVertex), offsetof(MeshVertex, color));
   }
   glBindVertexArray(gpu.vao);
   // A new mesh at the address of a freed one is a different mesh: the owner check sees it.

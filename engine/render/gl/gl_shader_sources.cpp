@@ -1,4 +1,4 @@
-#include "engine/render/gl_shader_sources.h"
+#include "engine/render/gl/gl_shader_sources.h"
 
 #include <sstream>
 

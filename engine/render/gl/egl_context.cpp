@@ -1,4 +1,4 @@
-#include "engine/render/egl_context.h"
+#include "engine/render/gl/egl_context.h"
 
 #include <cstdio>
 #include <string>
