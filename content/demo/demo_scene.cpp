@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/demo/demo_art.h"
+#include "content/demo/demo_overlay.h"
 #include "content/demo/demo_bomb_lobber.h"
 #include "content/demo/demo_character.h"
 #include "content/demo/demo_effects.h"
@@ -184,6 +185,7 @@ void DemoScene::Build() {
   DemoCharacter::Build("Enemy Easy", DemoPalette::EnemyEasy, Waypoints[2], Waypoints[1], 0.8f);
   DemoCharacter::Build("Enemy Medium", DemoPalette::EnemyMedium, Waypoints[3], Waypoints[2], 1.2f);
   AddAimCone(Waypoints[0], Waypoints[1]);
+  DemoOverlay::Build();
 
   // The duel on a beat: the player lands one, throws again while the smoke clears, then the
   // enemy answers.
