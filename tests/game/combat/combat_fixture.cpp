@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/utils/enum_names.h"
 #include "game/config/enemy_config.h"
+#include "game/game_assets_sandbox.h"
 
 namespace SkerrowTest {
 
@@ -116,20 +117,14 @@ void CombatTest::TearDown() {
   recorder.Detach();
   Messenger::Cleanup();
   Skerrow::DataManager::Reset();
-  Skerrow::GameConfig::SetInstance(nullptr);
-  Skerrow::GameplayConfig::SetInstance(nullptr);
-  Skerrow::TemplateFactory::SetInstance(nullptr);
-  Skerrow::MaterialFactory::SetInstance(nullptr);
+  GameAssetsSandbox::ForgetAll();
   Engine::Files::SetPersistentDataPath(std::nullopt);
   Engine::Resources::SetRoot(std::nullopt);
   std::filesystem::remove_all(_root);
 }
 
 void CombatTest::WriteAssets() {
-  std::ofstream(_root / "assets" / "SingletonAssets" / "Skerrow.GameConfig.json") << gameConfig.dump(2);
-  std::ofstream(_root / "assets" / "SingletonAssets" / "Skerrow.GameplayConfig.json") << gameplayConfig.dump(2);
-  Skerrow::GameConfig::SetInstance(nullptr);
-  Skerrow::GameplayConfig::SetInstance(nullptr);
+  GameAssetsSandbox::WriteBalance(_root, gameConfig, gameplayConfig);
   Skerrow::TemplateFactory::SetInstance(nullptr);
 }
 

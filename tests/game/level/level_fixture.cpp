@@ -29,6 +29,7 @@
 #include "game/flow/data_manager.h"
 #include "game/flow/game_constants.h"
 #include "game/flow/start_game.h"
+#include "game/game_assets_sandbox.h"
 
 namespace LevelTest {
 
@@ -135,20 +136,14 @@ void LevelFixture::TearDown() {
   recorder.Detach();
   Messenger::ResetForTests();
   Skerrow::DataManager::Reset();
-  Skerrow::GameConfig::SetInstance(nullptr);
-  Skerrow::GameplayConfig::SetInstance(nullptr);
-  Skerrow::TemplateFactory::SetInstance(nullptr);
-  Skerrow::MaterialFactory::SetInstance(nullptr);
+  GameAssetsSandbox::ForgetAll();
   Engine::Files::SetPersistentDataPath(std::nullopt);
   Engine::Resources::SetRoot(std::nullopt);
   std::filesystem::remove_all(root);
 }
 
 void LevelFixture::WriteAssets() {
-  std::ofstream(root / "assets" / "SingletonAssets" / "Skerrow.GameConfig.json") << gameConfig.dump(2);
-  std::ofstream(root / "assets" / "SingletonAssets" / "Skerrow.GameplayConfig.json") << gameplayConfig.dump(2);
-  Skerrow::GameConfig::SetInstance(nullptr);
-  Skerrow::GameplayConfig::SetInstance(nullptr);
+  GameAssetsSandbox::WriteBalance(root, gameConfig, gameplayConfig);
 }
 
 void LevelFixture::RegisterContent() { Content::RegisterAll(); }
