@@ -56,8 +56,8 @@ Ray Camera::ScreenPointToRay(const Vector2& screen) const {
 
 Camera* Camera::Main() {
   if (!Runtime::HasCurrent()) return nullptr;
-  std::vector<Camera*> cameras = RenderWorld::Current().CamerasByDepth();
-  return cameras.empty() ? nullptr : cameras.front();
+  // Asked every frame by whatever faces the camera: a scan, not a sorted copy.
+  return RenderWorld::Current().FirstCameraByDepth();
 }
 
 void Camera::OnEnable() { RenderWorld::Current().Add(this); }

@@ -14,4 +14,11 @@ std::vector<Camera*> RenderWorld::CamerasByDepth() const {
   return cameras;
 }
 
+Camera* RenderWorld::FirstCameraByDepth() const {
+  Camera* first = nullptr;
+  for (Camera* camera : _cameras)
+    if (!first || camera->Depth() < first->Depth()) first = camera;
+  return first;
+}
+
 }  // namespace Engine

@@ -26,6 +26,8 @@ class RenderWorld : public System {
   const std::vector<Renderable*>& Renderables() const { return _renderables; }
   /// Active cameras by depth, then by the order they were enabled.
   std::vector<Camera*> CamerasByDepth() const;
+  /// The first of CamerasByDepth (lowest depth, earliest added), found without allocating; nullptr when none.
+  Camera* FirstCameraByDepth() const;
   /// The light of the scene: the first active one, or nullptr.
   Light* MainLight() const { return _lights.empty() ? nullptr : _lights.front(); }
 
