@@ -64,10 +64,23 @@ float Random::Value() {
 
 float Random::Range(float min, float max) { return min + (max - min) * Value(); }
 
+// Lemire's nearly divisionless method, draw for draw as GCC's std::uniform_int_distribution
+// takes it from a 32-bit generator. The standard leaves the distributions to each library
+// (libc++'s, in the browser build, picks other numbers), so a seed plays the same game
+// everywhere only with this written out.
 int Random::Range(int min, int max) {
   if (max <= min) return min;
-  std::uniform_int_distribution<int> distribution(min, max - 1);
-  return distribution(Generator());
+  const uint32_t range = static_cast<uint32_t>(static_cast<int64_t>(max) - min);
+  uint64_t product = static_cast<uint64_t>(Generator()()) * range;
+  uint32_t low = static_cast<uint32_t>(product);
+  if (low < range) {
+    const uint32_t threshold = static_cast<uint32_t>(-range) % range;
+    while (low < threshold) {
+      product = static_cast<uint64_t>(Generator()()) * range;
+      low = static_cast<uint32_t>(product);
+    }
+  }
+  return static_cast<int>(min + static_cast<int64_t>(product >> 32));
 }
 
 Vector3 Random::InsideUnitSphere() {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <climits>
 #include <cstring>
+#include <random>
+#include <vector>
 
 #include "engine/core/node.h"
 #include "engine/core/random.h"
@@ -101,6 +104,32 @@ TEST(RandomTest, RangesHonourTheirEnds) {
     ASSERT_GE(noise, 0.0f);
     ASSERT_LE(noise, 1.0f);
   }
+}
+
+// A seed must play the same game in every build: integer draws are written out rather than
+// left to the standard library, whose distributions differ from one library to the next.
+TEST(RandomTest, IntegerDrawsAreTheSameOnEveryPlatform) {
+  Random::InitState(7);
+  std::vector<int> drawn;
+  for (int i = 0; i < 12; ++i) drawn.push_back(Random::Range(0, 5));
+  EXPECT_EQ(drawn, std::vector<int>({0, 1, 3, 1, 2, 4, 3, 2, 4, 1, 2, 1}));
+#ifdef __GLIBCXX__
+  // Draw for draw what GCC's library gives, so desktop seeds keep their games.
+  struct Case {
+    uint64_t seed;
+    int min, max;
+  };
+  for (const Case& c : {Case{1, 0, 2}, Case{7, -5, 9}, Case{42, 0, 1000003}, Case{3, INT_MIN, INT_MAX}, Case{9, 4, 5}}) {
+    Random::InitState(c.seed);
+    std::mt19937 reference(static_cast<std::mt19937::result_type>(c.seed ^ (c.seed >> 32)));
+    for (int i = 0; i < 2000; ++i) {
+      std::uniform_int_distribution<int> distribution(c.min, c.max - 1);
+      ASSERT_EQ(Random::Range(c.min, c.max), distribution(reference)) << "seed " << c.seed << ", draw " << i;
+    }
+    EXPECT_EQ(Random::Value(), static_cast<float>(static_cast<double>(reference()) / std::mt19937::max()))
+        << "as many draws taken";
+  }
+#endif
 }
 
 TEST(RandomTest, SeededByteSourceRepeatsAndSystemSourceReturns) {
