@@ -1,5 +1,6 @@
 #include "engine/render/seeded_random.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {

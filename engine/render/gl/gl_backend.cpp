@@ -1,18 +1,27 @@
-// The OpenGL 3.3 core backend: executes frame plans on the window's context or on an EGL
-// context of its own, drawing into the window or an off-screen framebuffer.
-#include <epoxy/gl.h>
+// The OpenGL 3.3 core backend (WebGL 2 in a browser): executes frame plans on the window's
+// context or on an EGL context of its own, drawing into the window or an off-screen framebuffer.
+#include "engine/render/gl/gl_api.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <unordered_map>
 
+#ifndef __EMSCRIPTEN__
 #include "engine/render/gl/egl_context.h"
+#endif
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_shader_sources.h"
 #include "engine/render/renderer_backend.h"
 
 namespace Engine {
+
+#ifdef __EMSCRIPTEN__
+// In a page the canvas's context is the only one, and always current.
+struct EglContext {
+  void MakeCurrent() {}
+};
+#endif
 
 namespace {
 
@@ -88,6 +97,10 @@ class GlBackend : public Renderer::Backend {
 };
 
 GlBackend::GlBackend(bool ownContext) {
+#ifdef __EMSCRIPTEN__
+  // A page draws only into its canvas, whose WebGL 2 context the window made.
+  if (ownContext) throw RenderError(RenderError::Kind::NoOpenGL, "a browser has no off-screen OpenGL context");
+#else
   if (ownContext) _context = std::make_unique<EglContext>();
   if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33) {
     int version = epoxy_gl_version();
@@ -95,6 +108,8 @@ GlBackend::GlBackend(bool ownContext) {
                                                        std::string(epoxy_is_desktop_gl() ? "OpenGL " : "OpenGL ES ") +
                                                        std::to_string(version / 10) + "." + std::to_string(version % 10));
   }
+#endif
+  ShaderSources::ChooseDialect(reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   using ShaderSources::Compose;
   auto make = [](const char* name, const std::string& vertex, const std::string& fragment) {
     return std::make_unique<GlProgram>(name, vertex, fragment);

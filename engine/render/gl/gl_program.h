@@ -1,7 +1,7 @@
 #pragma once
 // A linked GLSL program and its uniform locations, looked up once. Private to the renderer:
 // it includes the GL headers.
-#include <epoxy/gl.h>
+#include "engine/render/gl/gl_api.h"
 
 #include <string>
 #include <unordered_map>

@@ -4,8 +4,25 @@
 
 namespace Engine::ShaderSources {
 
+namespace {
+Dialect g_chosen = Dialect::Glsl330;
+std::optional<Dialect> g_forced;
+}  // namespace
+
+void ChooseDialect(const char* glVersion) {
+  g_chosen = glVersion && std::string(glVersion).starts_with("OpenGL ES") ? Dialect::GlslEs300 : Dialect::Glsl330;
+}
+
+void ForceDialect(std::optional<Dialect> dialect) { g_forced = dialect; }
+
+Dialect CurrentDialect() { return g_forced.value_or(g_chosen); }
+
 std::string Compose(const std::string& defines, const char* body) {
-  std::string source = "#version 330 core\n";
+  // GLSL ES has no default float precision in fragment shaders; highp everywhere keeps the
+  // fog, the waves and the distance-field text computed as on the desktop.
+  std::string source = CurrentDialect() == Dialect::GlslEs300
+                           ? "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n"
+                           : "#version 330 core\n";
   std::istringstream words(defines);
   for (std::string word; words >> word;) source += "#define " + word + "\n";
   return source + body;

@@ -1,11 +1,24 @@
 #pragma once
-// The GLSL 3.30 sources of the renderer's programs, without their #version line: Compose puts
-// it first, then the variant's #defines (LIT, TEXTURED, UV).
+// The sources of the renderer's programs, written once in the common ground of GLSL 3.30 and
+// GLSL ES 3.00 and kept without their #version line: Compose puts the context's version line
+// first, then the variant's #defines (LIT, TEXTURED, UV).
+#include <optional>
 #include <string>
 
 namespace Engine::ShaderSources {
 
-/// "#version 330 core", one #define per word of `defines`, then `body`.
+enum class Dialect { Glsl330, GlslEs300 };
+
+/// GLSL ES 3.00 when `glVersion` (the context's GL_VERSION) names OpenGL ES, as WebGL 2 does;
+/// GLSL 3.30 core otherwise. The backend calls it once its context exists.
+void ChooseDialect(const char* glVersion);
+/// Pins the dialect whatever the context says (none: choose again), so that the desktop can
+/// compile and draw with the browser's shaders.
+void ForceDialect(std::optional<Dialect> dialect);
+Dialect CurrentDialect();
+
+/// The dialect's version line (GLSL ES adds its default precisions), one #define per word of
+/// `defines`, then `body`.
 std::string Compose(const std::string& defines, const char* body);
 
 /// Meshes: light (LIT), fog and colour per vertex; uvs for a texture (TEXTURED) or the shader (UV).
