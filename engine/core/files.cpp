@@ -19,6 +19,15 @@ std::optional<fs::path>& Override() {
   return path;
 }
 
+std::function<void(const fs::path&)>& ChangeListener() {
+  static std::function<void(const fs::path&)> listener;
+  return listener;
+}
+
+void NotifyChanged(const fs::path& path) {
+  if (ChangeListener()) ChangeListener()(path);
+}
+
 fs::path DefaultDataPath() {
   if (const char* env = std::getenv("SKERROW_DATA_DIR"); env && *env) return env;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "skerrow";
@@ -35,6 +44,8 @@ fs::path Files::PersistentDataPath() {
 }
 
 void Files::SetPersistentDataPath(std::optional<fs::path> path) { Override() = std::move(path); }
+
+void Files::SetChangeListener(std::function<void(const fs::path&)> listener) { ChangeListener() = std::move(listener); }
 
 std::optional<std::vector<uint8_t>> Files::ReadAllBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -83,6 +94,7 @@ void Files::WriteAllBytesAtomic(const fs::path& path, const std::vector<uint8_t>
     ::fsync(dir);
     ::close(dir);
   }
+  NotifyChanged(path);
 }
 
 bool Files::Exists(const fs::path& path) {
@@ -92,7 +104,7 @@ bool Files::Exists(const fs::path& path) {
 
 void Files::Delete(const fs::path& path) {
   std::error_code error;
-  fs::remove(path, error);
+  if (fs::remove(path, error)) NotifyChanged(path);
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 // The persistent data folder and whole-file operations on it.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@ class Files {
   /// $XDG_DATA_HOME/skerrow, else ~/.local/share/skerrow. Created on first use.
   static std::filesystem::path PersistentDataPath();
   static void SetPersistentDataPath(std::optional<std::filesystem::path> path);
+  /// Called with each file once WriteAllBytesAtomic or Delete has changed it (a browser then
+  /// copies the data folder to its persistent storage). None: no calls.
+  static void SetChangeListener(std::function<void(const std::filesystem::path&)> listener);
 
   /// The whole file, or nothing when it does not exist or cannot be read.
   static std::optional<std::vector<uint8_t>> ReadAllBytes(const std::filesystem::path& path);
