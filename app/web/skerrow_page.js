@@ -1,0 +1,156 @@
+// The page's half of the browser build (placed before the game's code in skerrow.js): the
+// query as options, saves kept in IndexedDB, the back gesture, audio unlocked by the first
+// touch, the event log readable from the page, and what the game tells the page.
+//
+// The page (index.html) may set, before loading skerrow.js:
+//   Module.canvas       the <canvas id="canvas"> the game draws into
+//   Module.onStatus     function(text): loading and failure messages for the player
+// and reads afterwards:
+//   Module.skerrowEvents   the event log, one JSON string per line, as the desktop's --events-jsonl
+//   Module.skerrowTimes    page load to the first frame, in milliseconds
+//   Module.skerrowFrameTimes  the game's work (step and draw) in each of the last 600 frames, ms
+//   Module.skerrowScreen   function(): the texts shown and the buttons a touch would press now
+//   Module.skerrowExit     the exit code once a run with an end (--autoplay, --frames) has ended
+(function () {
+  var SaveFolder = '/save';
+  var query = typeof location === 'object' ? location.search : '';
+  var page = (Module.skerrowPage = {});
+  Module.skerrowEvents = [];
+  Module.skerrowTimes = {};
+  Module.arguments = (Module.arguments || []).concat(skerrowQueryArguments(query));
+  // Autoplay runs are watched through the console by the browser test and by developers.
+  var logEvents = Module.arguments.indexOf('--autoplay') >= 0;
+
+  function status(text) {
+    if (Module.onStatus) Module.onStatus(text);
+  }
+  function since(name) {
+    if (Module.skerrowTimes[name] === undefined) Module.skerrowTimes[name] = Math.round(performance.now());
+  }
+
+  // Saves: the save folder is IndexedDB, read before the game starts and written back after
+  // each save. One write at a time; a save during a write is written right after it.
+  var syncing = false, pending = false;
+  function writeSaves() {
+    if (syncing) {
+      pending = true;
+      return;
+    }
+    syncing = true;
+    FS.syncfs(false, function (error) {
+      syncing = false;
+      if (error) console.error('skerrow: the saves could not be kept in this browser\'s storage', error);
+      if (pending) {
+        pending = false;
+        writeSaves();
+      }
+    });
+  }
+  page.saveChanged = writeSaves;
+
+  Module.preRun = [].concat(Module.preRun || [], function () {
+    FS.mkdir(SaveFolder);
+    FS.mount(IDBFS, {}, SaveFolder);
+    addRunDependency('skerrow-saves');
+    FS.syncfs(true, function (error) {
+      // Without storage (a private window may refuse it) the career lasts as long as the tab.
+      if (error) console.warn('skerrow: no saved career could be read from this browser\'s storage', error);
+      removeRunDependency('skerrow-saves');
+    });
+  });
+
+  page.event = function (line) {
+    Module.skerrowEvents.push(line);
+    if (logEvents) console.log('skerrow event ' + line);
+  };
+  // What the screen shows: its texts, and the buttons a touch would press now with their
+  // centres in the page's CSS pixels, so a test (or a curious developer) can touch them as a
+  // player would.
+  Module.skerrowScreen = function () {
+    if (!Module._skerrow_screen || !Module.canvas) return { texts: [], buttons: [] };
+    var answer = JSON.parse(UTF8ToString(Module._skerrow_screen()));
+    var box = Module.canvas.getBoundingClientRect();
+    return {
+      texts: answer.texts || [],
+      buttons: (answer.buttons || []).map(function (button) {
+        return {
+          label: button.label,
+          x: box.left + (button.x * box.width) / answer.width,
+          y: box.top + (button.y * box.height) / answer.height,
+        };
+      }),
+    };
+  };
+  // The last few seconds of the game's own work per frame (step and draw calls).
+  Module.skerrowFrameTimes = [];
+  page.frameTime = function (milliseconds) {
+    Module.skerrowFrameTimes.push(milliseconds);
+    if (Module.skerrowFrameTimes.length > 600) Module.skerrowFrameTimes.shift();
+  };
+  page.firstFrame = function () {
+    since('firstFrame');
+    status('');
+  };
+  page.finished = function (exitCode) {
+    Module.skerrowExit = exitCode;
+    console.log('skerrow finished ' + exitCode);
+  };
+  page.failed = function (message) {
+    Module.skerrowExit = 1;
+    status('Skerrow stopped: ' + message);
+  };
+
+  var originalOnExit = Module.onExit;
+  Module.onExit = function (code) {
+    // main returns at once while the page plays on; an exit with a code is a refused option.
+    if (code !== 0) {
+      Module.skerrowExit = code;
+      status('Skerrow could not start (exit code ' + code + '): see the console.');
+    }
+    if (originalOnExit) originalOnExit(code);
+  };
+
+  if (typeof document !== 'object') return;
+
+  // A phone browser may kill a hidden tab without warning: the game saves as it would going to
+  // the background, and the saves are written to storage at once.
+  function hidden(isHidden) {
+    if (Module._skerrow_page_hidden) Module._skerrow_page_hidden(isHidden ? 1 : 0);
+    if (isHidden && Module.calledRun) writeSaves();
+  }
+  document.addEventListener('visibilitychange', function () {
+    hidden(document.visibilityState === 'hidden');
+  });
+  window.addEventListener('pagehide', function () {
+    hidden(true);
+  });
+
+  // The back gesture or key goes to the game: an entry of our own in the history is popped,
+  // the game hears the phone's back key, and the entry is put back so the page stays.
+  if (window.history && history.pushState) {
+    history.pushState({ skerrow: true }, '');
+    window.addEventListener('popstate', function () {
+      if (Module._skerrow_back) Module._skerrow_back();
+      history.pushState({ skerrow: true }, '');
+    });
+  }
+
+  // Browsers start audio only from a user's gesture; a touch's end, a click or a key counts.
+  function unlockAudio() {
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state === 'suspended') context.resume();
+  }
+  ['touchend', 'mouseup', 'keydown'].forEach(function (name) {
+    document.addEventListener(name, unlockAudio, true);
+  });
+
+  // The canvas is the game: no scrolling, pinch zoom, double-tap zoom, text selection or
+  // long-press menu. Touches go to the game as they are.
+  function noDefault(event) {
+    if (event.cancelable) event.preventDefault();
+  }
+  document.addEventListener('touchmove', noDefault, { passive: false });
+  document.addEventListener('gesturestart', noDefault, { passive: false });
+  document.addEventListener('contextmenu', noDefault);
+  document.addEventListener('dblclick', noDefault);
+})();
