@@ -135,10 +135,14 @@
     });
   }
 
-  // Browsers start audio only from a user's gesture; a touch's end, a click or a key counts.
+  // Browsers start audio only from a user's gesture (a touch's end, a click or a key), so the
+  // audio context is made or resumed in the first one; SDL plays into it when the first sound
+  // starts, however much later that is.
   function unlockAudio() {
-    var context = Module.SDL2 && Module.SDL2.audioContext;
-    if (context && context.state === 'suspended') context.resume();
+    var sdl = Module.SDL2 || (Module.SDL2 = {});
+    var AudioContextType = window.AudioContext || window.webkitAudioContext;
+    if (!sdl.audioContext && AudioContextType) sdl.audioContext = new AudioContextType();
+    if (sdl.audioContext && sdl.audioContext.state === 'suspended') sdl.audioContext.resume();
   }
   ['touchend', 'mouseup', 'keydown'].forEach(function (name) {
     document.addEventListener(name, unlockAudio, true);

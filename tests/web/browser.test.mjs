@@ -158,22 +158,31 @@ test('a finger starts the level from the popup and throws by holding and letting
     const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height, innerWidth, innerHeight]);
     assert.deepEqual(size, [824, 1830, 412, 915], 'the canvas fills the phone at its pixel ratio, capped at 2');
 
-    // The popup's button, pressed by a finger: the level starts.
+    // The popup's button, pressed by a finger: the level starts, and so does the audio.
+    const audio = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+    assert.notEqual(await audio(), 'running', 'audio before any gesture');
     const play = await buttonLabelled(page, 'PLAY');
     const before = (await events(page)).length;
     await page.touchscreen.touchStart(play.x, play.y);
     await sleep(80);
     await page.touchscreen.touchEnd();
+    assert.equal(await audio(), 'running', 'the first touch starts the audio');
     await waitForEvent(page, 'Game_Start', before);
     await waitForEvent(page, 'Player_Turn', before);
     await sleep(600); // the power bar comes up
 
-    // Hold low on the left (clear of the HUD and the bar), then let go: a throw.
+    // Hold low on the left (clear of the HUD and the bar), then let go: a throw. A second
+    // finger meanwhile is nobody's pointer: it neither throws nor presses again.
     const held = (await events(page)).length;
-    await page.touchscreen.touchStart(Phone.width * 0.3, Phone.height * 0.7);
+    const finger = await page.touchscreen.touchStart(Phone.width * 0.3, Phone.height * 0.7);
     await waitForEvent(page, 'Input_FireDown', held, 5000);
-    await sleep(500);
-    await page.touchscreen.touchEnd();
+    const thumb = await page.touchscreen.touchStart(Phone.width * 0.2, Phone.height * 0.5);
+    await sleep(150);
+    await thumb.end();
+    await sleep(350);
+    const whileHeld = (await events(page)).slice(held).map((line) => JSON.parse(line).event);
+    assert.deepEqual(whileHeld.filter((name) => name.startsWith('Input_')), ['Input_FireDown'], 'a second finger acted');
+    await finger.end();
     await waitForEvent(page, 'Input_FireUp', held, 5000);
     await waitForEvent(page, 'Aim_Power', held, 5000);
     await sleep(550); // the bomb in the air
