@@ -26,6 +26,7 @@
 #include "engine/ui/text.h"
 
 // The page's side of the seams below lives in app/web/skerrow_page.js.
+EM_JS(void, PageStarted, (), { Module.skerrowPage.started(); });
 EM_JS(void, PageFirstFrame, (), { Module.skerrowPage.firstFrame(); });
 EM_JS(void, PageEvent, (const char* line), { Module.skerrowPage.event(UTF8ToString(line)); });
 EM_JS(void, PageSaveChanged, (), { Module.skerrowPage.saveChanged(); });
@@ -222,6 +223,7 @@ void RunFrame(void*) {
 
 int RunWeb(const AppOptions& options) {
   g_game = new WebGame(options);
+  PageStarted();
   // 0: the browser's own frame rate (requestAnimationFrame), which also stops in a hidden tab.
   emscripten_set_main_loop_arg(RunFrame, nullptr, 0, false);
   return 0;

@@ -100,15 +100,24 @@
     status('Skerrow stopped: ' + message);
   };
 
-  var originalOnExit = Module.onExit;
-  Module.onExit = function (code) {
-    // main returns at once while the page plays on; an exit with a code is a refused option.
-    if (code !== 0) {
-      Module.skerrowExit = code;
-      status('Skerrow could not start (exit code ' + code + '): see the console.');
-    }
-    if (originalOnExit) originalOnExit(code);
+  // main returns at once while the page plays on. When it returns without starting the game,
+  // the options were refused: the player reads why, not an endless "Loading".
+  var errors = [];
+  var printErr = Module.printErr;
+  Module.printErr = function (text) {
+    errors.push(text);
+    if (errors.length > 4) errors.shift();
+    if (printErr) printErr(text);
+    else console.error(text);
   };
+  page.started = function () {
+    page.running = true;
+  };
+  Module.postRun = [].concat(Module.postRun || [], function () {
+    if (page.running) return;
+    if (Module.skerrowExit === undefined) Module.skerrowExit = typeof EXITSTATUS === 'number' ? EXITSTATUS : 2;
+    status('Skerrow could not start: ' + (errors.join(' ') || 'see the console'));
+  });
 
   if (typeof document !== 'object') return;
 

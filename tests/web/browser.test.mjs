@@ -120,6 +120,16 @@ test('what the first visit downloads', () => {
   assert.ok(gzipped <= 5 * 1024 * 1024, `the first download is ${(gzipped / 1048576).toFixed(2)} MiB gzipped, above 5 MiB`);
 });
 
+test('a refused option is shown to the player with its reason', async () => {
+  await onPhone(async (page) => {
+    await page.goto(url + '?frames=zero');
+    await page.waitForFunction(() => window.Module && Module.skerrowExit !== undefined, { timeout: 30000, polling: 100 });
+    assert.equal(await page.evaluate(() => Module.skerrowExit), 2);
+    const shown = await page.evaluate(() => document.getElementById('status').textContent);
+    assert.match(shown, /could not start: --frames: expected FRAMES above 0, got 'zero'/);
+  });
+});
+
 test('autoplay in the page logs the desktop\'s events for the same seed, and the career survives a reload', { timeout: AutoplayTimeout + 120000 }, async () => {
   await onPhone(async (page) => {
     await page.goto(url + Autoplay);
