@@ -1,5 +1,5 @@
 // Serves a folder (out/web) on this machine only, for a phone-sized browser on the desktop or
-// the browser test. Run: node serve.mjs FOLDER [PORT]; PORT 0 or none takes a free one.
+// the browser test. Run: node serve.mjs FOLDER [PORT] (or SKERROW_WEB_PORT); 0 takes a free one.
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import path from 'node:path';
@@ -50,6 +50,11 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
     console.error('usage: node serve.mjs FOLDER [PORT]');
     process.exit(2);
   }
-  const { url } = await serve(folder, Number(port || process.env.SKERROW_WEB_PORT || 8080));
+  const asked = port || process.env.SKERROW_WEB_PORT;
+  // 8080 unless a port was asked for; when 8080 is taken, any free one.
+  const { url } = await serve(folder, Number(asked || 8080)).catch((error) => {
+    if (asked || error.code !== 'EADDRINUSE') throw error;
+    return serve(folder, 0);
+  });
   console.log(`Skerrow is served at ${url} (Ctrl+C stops)`);
 }
