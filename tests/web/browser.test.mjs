@@ -130,6 +130,23 @@ test('a refused option is shown to the player with its reason', async () => {
   });
 });
 
+test('in a wide desktop window the game is a portrait column and the mouse plays it', { timeout: 120000 }, async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.setViewport({ width: 1280, height: 720 });
+    await page.goto(url + '?seed=7');
+    await page.waitForFunction(() => window.Module && Module.skerrowScreen().buttons.some((b) => b.label === 'PLAY'), { timeout: 30000, polling: 100 });
+    const box = await page.evaluate(() => Module.canvas.getBoundingClientRect().toJSON());
+    assert.deepEqual([box.width, box.height, box.left], [405, 720, (1280 - 405) / 2]);
+    const play = await buttonLabelled(page, 'PLAY');
+    await page.mouse.click(play.x, play.y);
+    await waitForEvent(page, 'Game_Start');
+  } finally {
+    await context.close();
+  }
+});
+
 test('autoplay in the page logs the desktop\'s events for the same seed, and the career survives a reload', { timeout: AutoplayTimeout + 120000 }, async () => {
   await onPhone(async (page) => {
     await page.goto(url + Autoplay);
