@@ -15,7 +15,7 @@ struct RawOptions {
   uint64_t seed = 0;
   std::string dataDir, screenshot, screenshotDir, eventsJsonl;
   double screenshotEvery = 0.0;
-  int width = 0, height = 0;
+  int width = 0, height = 0, samples = 0;
 };
 
 const CLI::Validator NotAFile(
@@ -78,8 +78,16 @@ void AddOptions(CLI::App& app, AppOptions& options) {
   auto* height = app.add_option("--height", raw->height, "Height: window points, or pixels with --headless (1920)")
                      ->check(CLI::Range(16, 8192));
 
+  app.add_flag("--frame-stats", options.frameStats, "At exit, print the window's frame times (median, p95, p99, worst)");
+  app.add_flag("--timings", options.timings,
+               "At exit, print the launch's milestones from the process's start (first frame, first interactive frame)");
+  auto* samples = app.add_option("--msaa", raw->samples,
+                                 "Multisampling of the window: 0 (off), 2, 4 or 8 (default: off on a software "
+                                 "rasteriser, 4 on a GPU)")
+                      ->check(CLI::IsMember({0, 2, 4, 8}));
+
   app.final_callback([&options, raw, seconds, frames, seed, dataDir, screenshot, screenshotDir, every, width, height,
-                      events] {
+                      events, samples] {
     // The autoplay takes its own pictures; without it a folder needs the period.
     if (screenshotDir->count() && !every->count() && !options.autoplay)
       throw CLI::RequiresError("--screenshot-dir", "--screenshot-every (or --autoplay)");
@@ -93,6 +101,7 @@ void AddOptions(CLI::App& app, AppOptions& options) {
     if (width->count()) options.width = raw->width;
     if (height->count()) options.height = raw->height;
     if (events->count()) options.eventsJsonl = raw->eventsJsonl;
+    if (samples->count()) options.samples = raw->samples;
   });
 }
 

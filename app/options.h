@@ -38,6 +38,12 @@ struct AppOptions {
   float skill = 1.0f;
   /// The renderer's showcase scene instead of the game.
   bool demo = false;
+  /// At exit, the window's frame times: median, p95, p99 and worst.
+  bool frameStats = false;
+  /// At exit, the launch's milestones measured from the process's start.
+  bool timings = false;
+  /// Multisampling of the window (0: none); unset: none on a software rasteriser, 4 on a GPU.
+  std::optional<int> samples;
 };
 
 /// The result of reading the command line: the options, or the exit code to leave with

@@ -1,9 +1,11 @@
 #include "app/window_runner.h"
 
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 #include "app/app_session.h"
+#include "app/frame_stats.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/render/window.h"
@@ -17,9 +19,12 @@ constexpr auto MinimisedNap = std::chrono::milliseconds(50);
 }  // namespace
 
 int RunWindow(const AppOptions& options) {
+  LaunchTimings timings;
+  FrameStats frameStats;
   Engine::WindowSettings settings;
   settings.width = options.width.value_or(settings.width);
   settings.height = options.height.value_or(settings.height);
+  if (options.samples) settings.samples = *options.samples;
   std::unique_ptr<Engine::Window> window = Engine::Window::Open(settings);
   Engine::Screen::SetSize(window->DrawableSize().x, window->DrawableSize().y);
 
@@ -51,6 +56,9 @@ int RunWindow(const AppOptions& options) {
       renderer.Render(runtime, window->Target());
       session.TakePeriodicScreenshot(renderer, window->Target(), runtime.GetClock().unscaledTime);
       window->Present();
+      const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
+      frameStats.Add(milliseconds);
+      timings.OnFramePresented(runtime, frameStart, milliseconds);
     }
     if (session.LimitReached(frames, std::chrono::duration<double>(Clock::now() - start).count(), 0.0)) break;
 
@@ -64,6 +72,8 @@ int RunWindow(const AppOptions& options) {
   }
   if (!window->IsMinimised()) session.TakeFinalScreenshot(renderer, window->Target());
   runtime.SendApplicationQuit();
+  if (options.frameStats) std::cout << frameStats.Summary() << std::endl;
+  if (options.timings) std::cout << timings.Report() << std::endl;
   return session.FinishAutoplay();
 }
 

@@ -28,4 +28,11 @@ std::shared_ptr<Texture> Renderer::ReadPixels(const RenderTarget& target) { retu
 
 std::string Renderer::Description() const { return _backend->Description(); }
 
+bool Renderer::IsSoftware() const {
+  const std::string description = _backend->Description();
+  for (const char* name : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+    if (description.find(name) != std::string::npos) return true;
+  return false;
+}
+
 }  // namespace Engine

@@ -28,8 +28,9 @@ struct RenderTarget {
   static RenderTarget Offscreen(int width, int height, int samples = 4) {
     return RenderTarget{Kind::Offscreen, width, height, samples};
   }
-  static RenderTarget Window(int drawableWidth, int drawableHeight) {
-    return RenderTarget{Kind::Window, drawableWidth, drawableHeight, 0};
+  /// With samples above 1, the frame is drawn multisampled off-screen and resolved into the window.
+  static RenderTarget Window(int drawableWidth, int drawableHeight, int samples = 0) {
+    return RenderTarget{Kind::Window, drawableWidth, drawableHeight, samples};
   }
 };
 
@@ -66,6 +67,9 @@ class Renderer {
   const RenderStats& Stats() const { return _stats; }
   /// "OpenGL 4.5 (Core Profile) Mesa ... on llvmpipe ..." or "null".
   std::string Description() const;
+  /// Whether the GL draws on the CPU (llvmpipe, softpipe, SwiftShader): multisampling there
+  /// costs more than the rest of the frame.
+  bool IsSoftware() const;
 
   class Backend;
 

@@ -13,6 +13,7 @@ struct Window::Impl {
   std::unique_ptr<Renderer> renderer;  // released before the context it draws with
   SdlInputTranslator input;
   bool paused = false;
+  int samples = 0;
 
   ~Impl() {
     renderer.reset();
@@ -30,14 +31,15 @@ struct Window::Impl {
 
 namespace {
 
-SDL_Window* CreateWindow(const WindowSettings& settings, int samples) {
+SDL_Window* CreateWindow(const WindowSettings& settings) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
+  // The window itself is never multisampled: a frame that is gets its own off-screen buffers.
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
   return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                           settings.height, flags);
@@ -67,8 +69,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
                       "no display to open a window on (SDL found only its '" + driver + "' video driver)");
   }
   auto impl = std::make_unique<Impl>();
-  impl->window = CreateWindow(settings, settings.samples);
-  if (!impl->window && settings.samples > 1) impl->window = CreateWindow(settings, 0);
+  impl->window = CreateWindow(settings);
   if (!impl->window)
     throw RenderError(RenderError::Kind::NoOpenGL, std::string("no OpenGL 3.3 window can be opened (SDL: ") + SDL_GetError() + ")");
   impl->context = SDL_GL_CreateContext(impl->window);
@@ -76,6 +77,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     throw RenderError(RenderError::Kind::NoOpenGL, std::string("OpenGL 3.3 is not available (SDL: ") + SDL_GetError() + ")");
   SDL_GL_MakeCurrent(impl->window, impl->context);
   impl->renderer = Renderer::CreateForCurrentContext();
+  impl->samples = settings.samples >= 0 ? settings.samples : impl->renderer->IsSoftware() ? 0 : 4;
   SDL_GL_SetSwapInterval(1);
   SDL_StartTextInput();
   return std::unique_ptr<Window>(new Window(std::move(impl)));
@@ -89,7 +91,7 @@ Vector2Int Window::DrawableSize() const {
 
 RenderTarget Window::Target() const {
   Vector2Int size = DrawableSize();
-  return RenderTarget::Window(size.x, size.y);
+  return RenderTarget::Window(size.x, size.y, _impl->samples);
 }
 
 bool Window::IsMinimised() const { return (SDL_GetWindowFlags(_impl->window) & SDL_WINDOW_MINIMIZED) != 0; }

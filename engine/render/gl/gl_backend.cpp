@@ -59,6 +59,10 @@ class GlBackend : public Renderer::Backend {
   void MakeCurrent() {
     if (_context) _context->MakeCurrent();
   }
+  /// Off-screen targets, and windows with multisampling (resolved into the window after the frame).
+  bool DrawsOffscreen(const RenderTarget& target) const {
+    return target.kind == RenderTarget::Kind::Offscreen || std::min(target.samples, _maxSamples) > 1;
+  }
   void BindTarget(const RenderTarget& target);
   void EnsureOffscreen(const RenderTarget& target);
   void ReleaseOffscreen();
@@ -84,6 +88,7 @@ class GlBackend : public Renderer::Backend {
   std::vector<UiVertex> _uiScratch;
   Offscreen _offscreen;
   int _passSerial = 0;
+  int _maxSamples = 0;
   RenderStats* _stats = nullptr;
 };
 
@@ -116,6 +121,7 @@ GlBackend::GlBackend(bool ownContext) {
 
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetIntegerv(GL_MAX_SAMPLES, &_maxSamples);
   const uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &_white);
   glBindTexture(GL_TEXTURE_2D, _white);
@@ -179,10 +185,9 @@ void GlBackend::ReleaseOffscreen() {
 }
 
 void GlBackend::EnsureOffscreen(const RenderTarget& target) {
-  GLint maxSamples = 0, maxSize = 0;
-  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  GLint maxSize = 0;
   glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
-  int samples = std::clamp(target.samples, 0, static_cast<int>(maxSamples));
+  int samples = std::clamp(target.samples, 0, _maxSamples);
   if (samples == 1) samples = 0;
   if (_offscreen.fbo && _offscreen.width == target.width && _offscreen.height == target.height && _offscreen.samples == samples)
     return;
@@ -229,7 +234,7 @@ void GlBackend::EnsureOffscreen(const RenderTarget& target) {
 }
 
 void GlBackend::BindTarget(const RenderTarget& target) {
-  if (target.kind == RenderTarget::Kind::Offscreen) {
+  if (DrawsOffscreen(target)) {
     EnsureOffscreen(target);
     glBindFramebuffer(GL_FRAMEBUFFER, _offscreen.fbo);
   } else {
@@ -489,6 +494,12 @@ void GlBackend::Execute(const FramePlan& plan, const RenderTarget& target, Rende
   DrawUi(plan.screenUi, plan.screenProjection, false);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
+  if (target.kind == RenderTarget::Kind::Window && DrawsOffscreen(target)) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _offscreen.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
   Sweep();
   _stats = nullptr;
 }
