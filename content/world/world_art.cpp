@@ -352,6 +352,14 @@ MeshPtr WorldArt::Shore(const WorldPalette& palette, float length) {
   return builder.Build();
 }
 
-MeshPtr WorldArt::Sea(float size, int cells) { return NatureMeshes::WaterGrid(Engine::Vector2(size), cells, cells, 7); }
+MeshPtr WorldArt::Sea(float size, float fineSize, float cell, float step) {
+  Engine::RingedWaterStyle style;
+  style.size = size;
+  style.cell = cell;
+  style.fineCells = static_cast<int>(std::lround(fineSize / cell));
+  style.period = static_cast<int>(std::lround(step / cell));
+  style.seed = 7;
+  return NatureMeshes::RingedWaterGrid(style);
+}
 
 }  // namespace Content

@@ -55,8 +55,9 @@ class WorldArt {
   /// A straight stretch of beach and dunes, `length` along x, the beach on its +z side (its
   /// forward, the side a shore piece turns toward the level).
   static Engine::MeshPtr Shore(const WorldPalette& palette, float length);
-  /// The sea: a square grid `size` across for the water shader to wave.
-  static Engine::MeshPtr Sea(float size, int cells);
+  /// The sea: a square grid `size` across for the water shader to wave, fine over `fineSize`
+  /// in the middle (cells `cell` wide), coarser beyond, its pattern repeating every `step`.
+  static Engine::MeshPtr Sea(float size, float fineSize, float cell, float step);
 };
 
 }  // namespace Content

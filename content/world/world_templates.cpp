@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/world/sea_follows_view.h"
 #include "content/world/world_art.h"
 #include "content/world/world_variety.h"
 #include "engine/core/named_textures.h"
@@ -108,6 +109,13 @@ void RegisterBridge(const std::string& name, const WorldPalette& palette, bool b
                  });
 }
 
+// The sea's facets are 2.5 units wide. Only its middle, kept under the camera's view up to
+// the fog's end, is fine; it moves in steps of 40 units, where both its wander and the ripple
+// texture (eight units) repeat.
+constexpr float SeaCell = 2.5f;
+constexpr float SeaStep = 40.0f;
+constexpr float SeaFineSize = 190.0f;
+
 Engine::MaterialPtr WaterMaterial() {
   auto material = std::make_shared<Engine::Material>(Engine::ShaderKind::Water, "Water");
   material->SetFloat("_WaveHeight", 0.14f);
@@ -164,10 +172,15 @@ void RegisterWorld() {
 
   RegisterVaried("Shore", [&lagoon] { return std::vector<MeshPtr>{WorldArt::Shore(lagoon, 12.0f)}; });
   RegisterVaried(
-      "Water", [] { return std::vector<MeshPtr>{WorldArt::Sea(WorldTemplates::SeaSize, 168)}; },
+      "Water",
+      [] {
+        return std::vector<MeshPtr>{
+            WorldArt::Sea(WorldTemplates::SeaSize, SeaFineSize, SeaCell, SeaStep)};
+      },
       [](SceneObject& root) {
         root.GetNode().SetPosition(Vector3(0.0f, WorldTemplates::WaterY, WorldTemplates::SeaCentreZ));
         root.AddComponent<Skerrow::WaterScript>()->SetWaterMaterial(WaterMaterial());
+        root.AddComponent<SeaFollowsView>()->SetStep(SeaStep);
       });
 }
 
