@@ -9,7 +9,6 @@
 #include "content/autoplay/autoplay.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
-#include "engine/render/image_file.h"
 #include "engine/render/renderer.h"
 #include "framework/events/event_log.h"
 
@@ -78,8 +77,7 @@ void AppSession::TakeNamedScreenshot(Engine::Renderer& renderer, const Engine::R
 
 void AppSession::Write(Engine::Renderer& renderer, const Engine::RenderTarget& target, const std::filesystem::path& file) {
   renderer.Render(_runtime, target);
-  std::shared_ptr<Engine::Texture> pixels = renderer.ReadPixels(target);
-  Engine::ImageFile::WritePng(file, *pixels);
+  _pictures.Write(file, renderer.ReadPixels(target));
 }
 
 }  // namespace Skerrow

@@ -9,6 +9,7 @@
 
 #include "app/options.h"
 #include "engine/core/runtime.h"
+#include "engine/render/png_writer.h"
 
 namespace Engine {
 class Renderer;
@@ -52,6 +53,8 @@ class AppSession {
   /// After the run: prints the autoplay's summary and returns the exit code (0 without autoplay;
   /// 1 when it stopped on an error or before its levels were played).
   int FinishAutoplay();
+  /// Waits until every screenshot is on disk; throws when one could not be written.
+  void FinishScreenshots() { _pictures.Finish(); }
   /// Whether any screenshot was asked for (the headless runner only needs GL then).
   bool WantsScreenshots() const { return _options.screenshot || _options.screenshotDir; }
 
@@ -64,6 +67,8 @@ class AppSession {
   std::unique_ptr<KestFramework::EventLog> _eventLog;
   std::unique_ptr<Content::Autoplay> _autoplay;
   int _shotsTaken = 0;
+  // Encodes on a thread of its own; last, so it is the first to go and finishes its pictures.
+  Engine::PngWriter _pictures;
 };
 
 }  // namespace Skerrow

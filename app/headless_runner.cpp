@@ -45,6 +45,7 @@ int RunHeadless(const AppOptions& options) {
     if (renderer) session.TakePeriodicScreenshot(*renderer, target, runtime.GetClock().unscaledTime);
   }
   if (renderer) session.TakeFinalScreenshot(*renderer, target);
+  session.FinishScreenshots();
   runtime.SendApplicationQuit();
   if (g_stopRequested) std::fprintf(stderr, "skerrow: stopped by a signal after %d frames\n", frames);
   std::signal(SIGINT, SIG_DFL);

@@ -71,6 +71,7 @@ int RunWindow(const AppOptions& options) {
     if (target > 0) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / target));
   }
   if (!window->IsMinimised()) session.TakeFinalScreenshot(renderer, window->Target());
+  session.FinishScreenshots();
   runtime.SendApplicationQuit();
   if (options.frameStats) std::cout << frameStats.Summary() << std::endl;
   if (options.timings) std::cout << timings.Report() << std::endl;
