@@ -36,7 +36,10 @@ void ImageFile::WritePng(const std::filesystem::path& path, const Texture& image
   // No row filter: trying all five on every row costs more than the compression itself, and
   // flat colour gains nothing from them.
   stbi_write_force_png_filter = 0;
-  if (!stbi_write_png(path.string().c_str(), image.Width(), image.Height(), 4, image.Pixels().data(), image.Width() * 4))
+  // A one-channel texture becomes a grey picture of its alpha.
+  const int channels = image.BytesPerPixel();
+  if (!stbi_write_png(path.string().c_str(), image.Width(), image.Height(), channels, image.Pixels().data(),
+                      image.Width() * channels))
     throw std::runtime_error("cannot write the image '" + path.string() + "'" +
                              (error ? " (" + error.message() + ")" : std::string()));
 }
