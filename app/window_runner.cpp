@@ -16,6 +16,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 // Nothing to draw while minimised: look for events a few times a second.
 constexpr auto MinimisedNap = std::chrono::milliseconds(50);
+// After each of the first frames (the splash), this long goes to preparing the driver for
+// the level's ways of drawing; the first frame shows before any of it.
+constexpr double WarmUpPerFrame = 0.008;
 }  // namespace
 
 int RunWindow(const AppOptions& options) {
@@ -38,6 +41,7 @@ int RunWindow(const AppOptions& options) {
 
   int frames = 0;
   int pacedRate = -1;
+  bool warmedUp = false;
   const Clock::time_point start = Clock::now();
   Clock::time_point last = start;
   while (window->PumpEvents(runtime) && !runtime.QuitRequested()) {
@@ -56,6 +60,7 @@ int RunWindow(const AppOptions& options) {
       renderer.Render(runtime, window->Target());
       session.TakePeriodicScreenshot(renderer, window->Target(), runtime.GetClock().unscaledTime);
       window->Present();
+      if (!warmedUp && frames > 1) warmedUp = renderer.WarmUp(window->Target(), WarmUpPerFrame);
       const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
       frameStats.Add(milliseconds);
       timings.OnFramePresented(runtime, frameStart, milliseconds);

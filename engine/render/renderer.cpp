@@ -24,6 +24,8 @@ void Renderer::Render(Runtime& runtime, const RenderTarget& target, const std::v
   _backend->Execute(plan, target, _stats);
 }
 
+bool Renderer::WarmUp(const RenderTarget& target, double budgetSeconds) { return _backend->WarmUp(target, budgetSeconds); }
+
 std::shared_ptr<Texture> Renderer::ReadPixels(const RenderTarget& target) { return _backend->ReadPixels(target); }
 
 std::string Renderer::Description() const { return _backend->Description(); }

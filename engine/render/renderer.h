@@ -64,6 +64,11 @@ class Renderer {
   void Render(Runtime& runtime, const RenderTarget& target, const std::vector<UiDrawList>& canvases);
   /// The target's pixels after the last frame, bottom row first (as every Texture).
   std::shared_ptr<Texture> ReadPixels(const RenderTarget& target);
+  /// Spends about `budgetSeconds` preparing what the driver compiles at an unseen way of
+  /// drawing (a software rasteriser compiles code for each program and state on first use),
+  /// drawing nothing visible into `target`. Call it a frame at a time while a splash shows;
+  /// true once all is prepared, so the first frames of a level draw at their usual pace.
+  bool WarmUp(const RenderTarget& target, double budgetSeconds);
   const RenderStats& Stats() const { return _stats; }
   /// "OpenGL 4.5 (Core Profile) Mesa ... on llvmpipe ..." or "null".
   std::string Description() const;

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <chrono>
+#include <functional>
 #include <unordered_map>
 
 #include "engine/render/gl/egl_context.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_shader_sources.h"
 #include "engine/render/renderer_backend.h"
@@ -29,6 +32,49 @@ void FloatAttribute(GLuint index, GLint count, size_t stride, size_t offset) {
 }
 const Color NoCameraColor = Color(0.08f, 0.09f, 0.1f);
 
+// Uploads the bound texture's pixels and, with `mipmaps`, every smaller level averaged from
+// the one above (2 x 2 boxes, as glGenerateMipmap does). Made here: a software rasteriser
+// compiles a drawing program the first time it generates mipmaps for each kind of texture,
+// which costs more than a frame.
+void UploadLevels(const Texture& texture, bool mipmaps) {
+  const bool alpha = texture.GetFormat() == Texture::Format::Alpha8;
+  const GLint internal = alpha ? GL_R8 : GL_RGBA8;
+  const GLenum format = alpha ? GL_RED : GL_RGBA;
+  const int channels = texture.BytesPerPixel();
+  int width = texture.Width(), height = texture.Height();
+  glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, format, GL_UNSIGNED_BYTE, texture.Pixels().data());
+  if (!mipmaps) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    return;
+  }
+  std::vector<uint8_t> level(texture.Pixels()), smaller;
+  int levels = 0;
+  while (width > 1 || height > 1) {
+    const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+    smaller.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * static_cast<size_t>(channels), 0);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+        const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
+        for (int c = 0; c < channels; ++c) {
+          auto at = [&](int px, int py) {
+            return static_cast<int>(level[(static_cast<size_t>(py) * static_cast<size_t>(width) + static_cast<size_t>(px)) *
+                                              static_cast<size_t>(channels) +
+                                          static_cast<size_t>(c)]);
+          };
+          const int sum = at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1);
+          smaller[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * static_cast<size_t>(channels) +
+                  static_cast<size_t>(c)] = static_cast<uint8_t>((sum + 2) / 4);
+        }
+      }
+    level.swap(smaller);
+    width = w;
+    height = h;
+    glTexImage2D(GL_TEXTURE_2D, ++levels, internal, width, height, 0, format, GL_UNSIGNED_BYTE, level.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
+}
+
 class GlBackend : public Renderer::Backend {
  public:
   explicit GlBackend(bool ownContext);
@@ -36,6 +82,7 @@ class GlBackend : public Renderer::Backend {
   void Execute(const FramePlan& plan, const RenderTarget& target, RenderStats& stats) override;
   std::shared_ptr<Texture> ReadPixels(const RenderTarget& target) override;
   std::string Description() const override;
+  bool WarmUp(const RenderTarget& target, double budgetSeconds) override;
 
  private:
   struct GpuMesh {
@@ -79,6 +126,9 @@ class GlBackend : public Renderer::Backend {
   void SetBlend(Blend blend);
   void SetCull(bool cull, bool mirrored);
   void Sweep();
+  /// The ways frames are drawn (program, blending, depth writes, kind of texture), each as a
+  /// draw that covers no pixel.
+  std::vector<std::function<void()>> WarmUpDraws();
 
   std::unique_ptr<EglContext> _context;  // first member: destroyed last
   std::unique_ptr<GlProgram> _lit, _litTextured, _unlit, _unlitTextured, _water, _waterTextured, _particle, _cone, _text, _sky, _ui;
@@ -90,6 +140,10 @@ class GlBackend : public Renderer::Backend {
   int _passSerial = 0;
   int _maxSamples = 0;
   RenderStats* _stats = nullptr;
+  std::vector<std::function<void()>> _warmUps;
+  size_t _warmedUp = 0;
+  MeshPtr _warmUpMesh;
+  std::vector<TexturePtr> _warmUpTextures;
 };
 
 GlBackend::GlBackend(bool ownContext) {
@@ -335,21 +389,17 @@ void GlBackend::BindTexture(const TexturePtr& texture) {
   if (!gpu.id) glGenTextures(1, &gpu.id);
   glBindTexture(GL_TEXTURE_2D, gpu.id);
   if (gpu.owner.lock() != texture || gpu.version != texture->Version()) {
-    if (texture->GetFormat() == Texture::Format::Alpha8) {
+    const bool alpha = texture->GetFormat() == Texture::Format::Alpha8;
+    if (alpha) {
       // One channel on the GPU too; sampled as white with the channel in alpha.
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture->Width(), texture->Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                   texture->Pixels().data());
       const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
       glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-    } else {
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   texture->Pixels().data());
     }
+    UploadLevels(*texture, texture->linearFilter);
     GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     if (texture->linearFilter) {
-      glGenerateMipmap(GL_TEXTURE_2D);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     } else {
@@ -510,6 +560,107 @@ void GlBackend::Execute(const FramePlan& plan, const RenderTarget& target, Rende
   }
   Sweep();
   _stats = nullptr;
+}
+
+std::vector<std::function<void()>> GlBackend::WarmUpDraws() {
+  // Three points in one spot: the draw validates its state (where a software rasteriser
+  // compiles) and its triangle covers nothing.
+  MeshBuilder builder;
+  for (int i = 0; i < 3; ++i) builder.AddVertex(MeshVertex{});
+  builder.AddIndexedTriangle(0, 1, 2);
+  _warmUpMesh = builder.Build();
+  auto texture = [this](Texture::Format format, bool repeat, int size) {
+    auto made = std::make_shared<Texture>(size, size, format);
+    made->repeat = repeat;
+    _warmUpTextures.push_back(made);
+    return made;
+  };
+  // The kinds of texture the game draws with: tiled art, sprites (powers of two and not),
+  // the glyph atlas.
+  const TexturePtr tiled = texture(Texture::Format::Rgba8, true, 4), sprite = texture(Texture::Format::Rgba8, false, 4),
+                   oddSprite = texture(Texture::Format::Rgba8, false, 3), glyphs = texture(Texture::Format::Alpha8, false, 4);
+  std::vector<std::function<void()>> draws;
+  auto surface = [&](GlProgram* program, TexturePtr with, Blend blend) {
+    draws.push_back([this, program, with, blend] {
+      program->Use();
+      BindTexture(with);
+      SetBlend(blend);
+      SetCull(blend == Blend::Off, false);
+      glDepthMask(blend == Blend::Off ? GL_TRUE : GL_FALSE);
+      GpuMesh& gpu = Upload(_warmUpMesh);
+      glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    });
+  };
+  for (Blend blend : {Blend::Off, Blend::Alpha, Blend::Additive}) {
+    surface(_lit.get(), nullptr, blend);
+    surface(_unlit.get(), nullptr, blend);
+    for (const TexturePtr& with : {tiled, sprite}) {
+      surface(_litTextured.get(), with, blend);
+      surface(_unlitTextured.get(), with, blend);
+    }
+    surface(_particle.get(), nullptr, blend);
+  }
+  surface(_water.get(), nullptr, Blend::Off);
+  surface(_waterTextured.get(), tiled, Blend::Off);
+  surface(_cone.get(), nullptr, Blend::Alpha);
+  surface(_text.get(), glyphs, Blend::Alpha);
+  draws.push_back([this] {
+    glDepthMask(GL_FALSE);
+    SetBlend(Blend::Off);
+    SetCull(false, false);
+    _sky->Use();
+    glBindVertexArray(_emptyVao);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);  // no uniforms set: every corner at the origin
+  });
+  for (bool depthTest : {false, true})
+    for (const TexturePtr& with : {TexturePtr(), sprite, oddSprite, glyphs})
+      draws.push_back([this, depthTest, with] {
+        _ui->Use();
+        BindTexture(with);
+        if (depthTest)
+          glEnable(GL_DEPTH_TEST);
+        else
+          glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        SetBlend(Blend::Alpha);
+        SetCull(false, false);
+        const UiVertex corner{};
+        const UiVertex triangle[3] = {corner, corner, corner};
+        glBindVertexArray(_uiVao);
+        glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
+        glBufferData(GL_ARRAY_BUFFER, sizeof triangle, triangle, GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glEnable(GL_DEPTH_TEST);
+      });
+  return draws;
+}
+
+bool GlBackend::WarmUp(const RenderTarget& target, double budgetSeconds) {
+  using Clock = std::chrono::steady_clock;
+  MakeCurrent();
+  if (_warmUps.empty() && _warmedUp == 0) _warmUps = WarmUpDraws();
+  if (_warmedUp >= _warmUps.size()) return true;
+  const Clock::time_point start = Clock::now();
+  RenderStats uncounted;
+  _stats = &uncounted;
+  BindTarget(target);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  // At least one a call, so a slow machine still gets through them.
+  do {
+    _warmUps[_warmedUp++]();
+  } while (_warmedUp < _warmUps.size() &&
+           std::chrono::duration<double>(Clock::now() - start).count() < budgetSeconds);
+  glFinish();  // the compiling happens here on some drivers
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  _stats = nullptr;
+  if (_warmedUp < _warmUps.size()) return false;
+  _warmUps.clear();
+  _warmUpTextures.clear();
+  _warmUpMesh.reset();
+  return true;
 }
 
 std::shared_ptr<Texture> GlBackend::ReadPixels(const RenderTarget& target) {
