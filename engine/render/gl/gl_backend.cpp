@@ -125,6 +125,8 @@ class GlBackend : public Renderer::Backend {
   void BindTexture(const TexturePtr& texture);
   void SetBlend(Blend blend);
   void SetCull(bool cull, bool mirrored);
+  /// Blended, no depth writes, both faces; depth tested for world-space canvases.
+  void SetUiState(bool depthTest);
   void Sweep();
   /// The ways frames are drawn (program, blending, depth writes, kind of texture), each as a
   /// draw that covers no pixel.
@@ -473,6 +475,16 @@ void GlBackend::DrawSky(const CameraPass& pass, const FramePlan& plan) {
   _stats->triangles += 2;
 }
 
+void GlBackend::SetUiState(bool depthTest) {
+  if (depthTest)
+    glEnable(GL_DEPTH_TEST);
+  else
+    glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  SetBlend(Blend::Alpha);
+  SetCull(false, false);
+}
+
 void GlBackend::DrawUi(const std::vector<UiBatch>& batches, const Matrix4& viewProjection, bool depthTest) {
   if (batches.empty()) return;
   _uiScratch.clear();
@@ -485,13 +497,7 @@ void GlBackend::DrawUi(const std::vector<UiBatch>& batches, const Matrix4& viewP
   _ui->Use();
   _ui->Set("uViewProj", viewProjection);
   _ui->Set("uMainTex", 0);
-  if (depthTest)
-    glEnable(GL_DEPTH_TEST);
-  else
-    glDisable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  SetBlend(Blend::Alpha);
-  SetCull(false, false);
+  SetUiState(depthTest);
   GLint first = 0;
   for (const UiBatch& batch : batches) {
     GLsizei count = static_cast<GLsizei>(batch.vertices.size());
@@ -617,13 +623,7 @@ std::vector<std::function<void()>> GlBackend::WarmUpDraws() {
       draws.push_back([this, depthTest, with] {
         _ui->Use();
         BindTexture(with);
-        if (depthTest)
-          glEnable(GL_DEPTH_TEST);
-        else
-          glDisable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
-        SetBlend(Blend::Alpha);
-        SetCull(false, false);
+        SetUiState(depthTest);
         const UiVertex corner{};
         const UiVertex triangle[3] = {corner, corner, corner};
         glBindVertexArray(_uiVao);
