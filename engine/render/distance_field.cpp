@@ -17,7 +17,8 @@ struct Envelope {
   std::vector<float> result, bounds;
   std::vector<int> roots;
 
-  void Transform(float* f, int n, int stride) {
+  // `nearest`, when given, receives for each sample the q that gave its minimum.
+  void Transform(float* f, int n, int stride, int* nearest = nullptr) {
     result.resize(static_cast<size_t>(n));
     roots.resize(static_cast<size_t>(n));
     bounds.resize(static_cast<size_t>(n) + 1);
@@ -45,6 +46,7 @@ struct Envelope {
       while (bounds[static_cast<size_t>(k) + 1] < static_cast<float>(q)) ++k;
       const int p = roots[static_cast<size_t>(k)];
       result[static_cast<size_t>(q)] = static_cast<float>((q - p) * (q - p)) + at(p);
+      if (nearest) nearest[static_cast<std::ptrdiff_t>(q) * stride] = p;
     }
     for (int q = 0; q < n; ++q) at(q) = result[static_cast<size_t>(q)];
   }
@@ -63,33 +65,51 @@ DistanceField DistanceField::FromCoverage(const uint8_t* coverage, int width, in
     for (int x = 0; x < width; ++x)
       share[static_cast<size_t>(y + spread) * w + static_cast<size_t>(x + spread)] = coverage[y * pitch + x] / 255.0f;
 
-  // Seeds: partly covered pixels, the edge that far from their centre (coverage 0.5: on it);
-  // and pixels of a hard edge (a neighbour on the other side), half a pixel from it.
-  std::vector<float> squared(count, Far);
+  // Seeds: partly covered pixels, whose centre lies (coverage - 0.5) inside the edge; and
+  // pixels of a hard edge (against a fully covered or empty neighbour; a partly covered one
+  // carries the edge itself), half a pixel inside or outside it.
+  std::vector<float> squared(count, Far), offset(count, 0.0f);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const size_t i = static_cast<size_t>(y) * w + static_cast<size_t>(x);
       const float c = share[i];
       if (c > 0.0f && c < 1.0f) {
-        squared[i] = (c - 0.5f) * (c - 0.5f);
+        squared[i] = 0.0f;
+        offset[i] = c - 0.5f;
         continue;
       }
-      const bool inside = c >= 0.5f;
-      const bool edge = (x > 0 && (share[i - 1] >= 0.5f) != inside) || (x + 1 < w && (share[i + 1] >= 0.5f) != inside) ||
-                        (y > 0 && (share[i - w] >= 0.5f) != inside) || (y + 1 < h && (share[i + w] >= 0.5f) != inside);
-      if (edge) squared[i] = 0.25f;
+      const float across = c >= 0.5f ? 0.0f : 1.0f;
+      const bool edge = (x > 0 && share[i - 1] == across) || (x + 1 < w && share[i + 1] == across) ||
+                        (y > 0 && share[i - w] == across) || (y + 1 < h && share[i + w] == across);
+      if (edge) {
+        squared[i] = 0.0f;
+        offset[i] = c >= 0.5f ? 0.5f : -0.5f;
+      }
     }
 
+  // The nearest seed of every pixel: its row from the pass down the columns, its column from
+  // the pass along the rows.
+  std::vector<int> nearestRow(count, 0), nearestColumn(count, 0);
   Envelope envelope;
-  for (int x = 0; x < w; ++x) envelope.Transform(&squared[static_cast<size_t>(x)], h, w);
-  for (int y = 0; y < h; ++y) envelope.Transform(&squared[static_cast<size_t>(y) * w], w, 1);
+  for (int x = 0; x < w; ++x) envelope.Transform(&squared[static_cast<size_t>(x)], h, w, &nearestRow[static_cast<size_t>(x)]);
+  for (int y = 0; y < h; ++y)
+    envelope.Transform(&squared[static_cast<size_t>(y) * w], w, 1, &nearestColumn[static_cast<size_t>(y) * w]);
 
+  // The distance to the edge: to the nearest seed's centre, plus how far that centre lies inside.
   field.values.resize(count);
   const float scale = 128.0f / static_cast<float>(std::max(1, spread));
-  for (size_t i = 0; i < count; ++i) {
-    const float distance = std::sqrt(squared[i]) * (share[i] >= 0.5f ? 1.0f : -1.0f);
-    field.values[i] = static_cast<uint8_t>(std::clamp(128.0f + distance * scale, 0.0f, 255.0f));
-  }
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const size_t i = static_cast<size_t>(y) * w + static_cast<size_t>(x);
+      float distance = -static_cast<float>(spread) * 2.0f;  // no edge at all: far outside
+      if (squared[i] < Far * 0.5f) {
+        const int column = nearestColumn[i];
+        const size_t seed = static_cast<size_t>(nearestRow[static_cast<size_t>(y) * w + static_cast<size_t>(column)]) * w +
+                            static_cast<size_t>(column);
+        distance = std::sqrt(squared[i]) * (share[i] >= 0.5f ? 1.0f : -1.0f) + offset[seed];
+      }
+      field.values[i] = static_cast<uint8_t>(std::clamp(128.0f + distance * scale, 0.0f, 255.0f));
+    }
   return field;
 }
 

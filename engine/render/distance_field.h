@@ -1,7 +1,7 @@
 #pragma once
 // Signed distance fields from anti-aliased coverage (a glyph's 8-bit bitmap): an exact
-// Euclidean distance transform seeded on the edge pixels, each at the sub-pixel offset its
-// coverage tells. About a twentieth of a millisecond for a 48-pixel glyph.
+// Euclidean distance transform finds each pixel's nearest edge pixel, whose coverage tells
+// how far its centre lies from the edge. About a twentieth of a millisecond for a 48-pixel glyph.
 #include <cstdint>
 #include <vector>
 

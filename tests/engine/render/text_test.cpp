@@ -115,11 +115,12 @@ TEST(DistanceFieldTest, MeasuresFromTheEdgeIncludingPartlyCoveredPixels) {
   auto at = [&](int x, int y) { return static_cast<int>(field.values[(y + Spread) * field.width + x + Spread]); };
   const int perPixel = 128 / Spread;
   EXPECT_EQ(at(10, 10), 255);                          // deeper than the spread
-  EXPECT_EQ(at(0, 10), 0);                             // further out than the spread
+  EXPECT_EQ(at(-Spread, 10), 0);                       // further out than the spread
   EXPECT_NEAR(at(4, 10), 128 + perPixel / 2, 2);       // inside, half a pixel from the left edge
   EXPECT_NEAR(at(3, 10), 128 - perPixel / 2, 2);       // outside, half a pixel from it
   EXPECT_NEAR(at(16, 10), 128, 2);                     // the half-covered column: on the edge
   EXPECT_NEAR(at(18, 10), 128 - 2 * perPixel, 2);      // two pixels beyond it
+  EXPECT_NEAR(at(1, 10), 128 - 5 * perPixel / 2, perPixel / 2);  // 2.5 pixels out, within half a pixel
   EXPECT_LT(at(2, 2), at(2, 10));                      // a corner is further than a side
 }
 
