@@ -144,6 +144,7 @@ class GlBackend : public Renderer::Backend {
   RenderStats* _stats = nullptr;
   std::vector<std::function<void()>> _warmUps;
   size_t _warmedUp = 0;
+  RenderTarget _warmUpTarget;
   MeshPtr _warmUpMesh;
   std::vector<TexturePtr> _warmUpTextures;
 };
@@ -616,7 +617,10 @@ std::vector<std::function<void()>> GlBackend::WarmUpDraws() {
     SetCull(false, false);
     _sky->Use();
     glBindVertexArray(_emptyVao);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);  // no uniforms set: every corner at the origin
+    // The sky covers the screen whatever its uniforms: a viewport of no pixels keeps it off.
+    glViewport(0, 0, 0, 0);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glViewport(0, 0, std::max(1, _warmUpTarget.width), std::max(1, _warmUpTarget.height));
   });
   for (bool depthTest : {false, true})
     for (const TexturePtr& with : {TexturePtr(), sprite, oddSprite, glyphs})
@@ -644,6 +648,7 @@ bool GlBackend::WarmUp(const RenderTarget& target, double budgetSeconds) {
   RenderStats uncounted;
   _stats = &uncounted;
   BindTarget(target);
+  _warmUpTarget = target;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   // At least one a call, so a slow machine still gets through them.

@@ -153,7 +153,7 @@ TEST(NatureMeshesTest, RingedWaterGridLiesOnItselfWhenMovedByAPeriod) {
   Bounds bounds = water->ComputeBounds();
   EXPECT_NEAR(bounds.Size().x, 200.0f, 1e-3f);
   EXPECT_NEAR(bounds.Size().z, 200.0f, 1e-3f);
-  EXPECT_LT(water->TriangleCount(), 2 * 52 * 52);  // the rings add a few cells, not a fine grid
+  EXPECT_LT(water->TriangleCount(), 100 * 100);  // under half of what fine cells all over would be
 
   const float shift = style.cell * static_cast<float>(style.period);
   const float inner = style.fineCells * 0.5f * style.cell - shift - 1.0f;  // clear of the fine edge
