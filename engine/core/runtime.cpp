@@ -70,6 +70,7 @@ Runtime::~Runtime() {
   for (auto& object : _objects)
     if (object && !object->GetNode().Parent()) DestroyObjectNow(*object);
   _objects.clear();
+  ++_structureVersion;
   _systemsByType.clear();
   while (!_systems.empty()) _systems.pop_back();
   g_current = _previous;
@@ -96,7 +97,10 @@ SceneObject* Runtime::CreateObject(std::string name, Node* parent) {
   return raw;
 }
 
-void Runtime::RegisterComponent(Component* component) { _components.push_back(component); }
+void Runtime::RegisterComponent(Component* component) {
+  _components.push_back(component);
+  ++_structureVersion;
+}
 
 void Runtime::EnableComponent(Component& component) {
   if (component._enabledCalled) return;
@@ -282,6 +286,7 @@ void Runtime::DestroyComponentNow(Component& component) {
   owned.erase(std::remove_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == &component; }),
               owned.end());
   _needsCompaction = true;
+  ++_structureVersion;
 }
 
 void Runtime::DestroyObjectNow(SceneObject& object) {
@@ -315,6 +320,8 @@ void Runtime::DestroyObjectNow(SceneObject& object) {
       }
   }
   _needsCompaction = true;
+  // After the frees: a search made by an OnDestroy above may have remembered these objects.
+  ++_structureVersion;
 }
 
 void Runtime::Compact() {
