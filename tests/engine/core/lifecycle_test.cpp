@@ -160,4 +160,48 @@ TEST_F(LifecycleTest, PauseReachesEveryComponent) {
   EXPECT_EQ(g_log, (std::vector<std::string>{"a.Pause", "b.Pause", "a.Resume", "b.Resume"}));
 }
 
+// The search remembers which objects hold a type; every change to that must show at once:
+// a component added to an older object, an object gone (never a freed one returned), one
+// made inactive, and a search made from inside a destruction hook.
+class Marker : public Component {};
+class SearchingOnDestroy : public Component {
+ public:
+  void OnDestroy() override { seen = Runtime::Current().FindObjectOfType<Marker>(); }
+  Marker* seen = nullptr;
+};
+
+TEST_F(LifecycleTest, FindObjectOfTypeSeesEveryChangeAtOnce) {
+  SceneObject* older = SceneObject::Create("Older");
+  SceneObject* newer = SceneObject::Create("Newer");
+  auto* second = newer->AddComponent<Marker>();
+  EXPECT_EQ(runtime.FindObjectOfType<Marker>(), second);
+  auto* first = older->AddComponent<Marker>();
+  EXPECT_EQ(runtime.FindObjectOfType<Marker>(), first);  // creation order of the objects
+  EXPECT_EQ(runtime.FindObjectsOfType<Marker>(), (std::vector<Marker*>{first, second}));
+
+  older->SetActive(false);
+  EXPECT_EQ(runtime.FindObjectOfType<Marker>(), second);
+  EXPECT_EQ(runtime.FindObjectOfType<Marker>(true), first);
+  older->SetActive(true);
+
+  DestroyImmediate(older);
+  EXPECT_EQ(runtime.FindObjectOfType<Marker>(), second);
+  runtime.Destroy(newer);
+  runtime.Step(0.016f);
+  EXPECT_EQ(runtime.FindObjectOfType<Marker>(), nullptr);
+  EXPECT_TRUE(runtime.FindObjectsOfType<Marker>(true).empty());
+
+  // A hook searching while its object goes still finds that object's marker; once it is
+  // freed the next search must not (AddressSanitizer reads any stale pointer).
+  auto* third = SceneObject::Create("Third")->AddComponent<Marker>();
+  SceneObject* doomed = SceneObject::Create("Doomed");
+  doomed->AddComponent<Marker>();
+  doomed->AddComponent<SearchingOnDestroy>();
+  third->GetSceneObject().SetActive(false);
+  DestroyImmediate(doomed);
+  EXPECT_EQ(runtime.FindObjectOfType<Marker>(), nullptr);
+  third->GetSceneObject().SetActive(true);
+  EXPECT_EQ(runtime.FindObjectOfType<Marker>(), third);
+}
+
 }  // namespace
