@@ -133,7 +133,10 @@ class GlBackend : public Renderer::Backend {
   std::vector<std::function<void()>> WarmUpDraws();
 
   std::unique_ptr<EglContext> _context;  // first member: destroyed last
-  std::unique_ptr<GlProgram> _lit, _litTextured, _unlit, _unlitTextured, _water, _waterTextured, _particle, _cone, _text, _sky, _ui;
+  enum class ProgramId { Lit, LitTextured, Unlit, UnlitTextured, Water, WaterTextured, Particle, Cone, Text, Sky, Ui, Count };
+  /// The program, compiled on first use.
+  GlProgram& Program(ProgramId id);
+  std::unique_ptr<GlProgram> _programs[static_cast<int>(ProgramId::Count)];
   std::unordered_map<const Mesh*, GpuMesh> _meshes;
   std::unordered_map<const Texture*, GpuTexture> _textures;
   GLuint _white = 0, _emptyVao = 0, _uiVao = 0, _uiVbo = 0;
@@ -157,24 +160,9 @@ GlBackend::GlBackend(bool ownContext) {
                                                        std::string(epoxy_is_desktop_gl() ? "OpenGL " : "OpenGL ES ") +
                                                        std::to_string(version / 10) + "." + std::to_string(version % 10));
   }
-  using ShaderSources::Compose;
-  auto make = [](const char* name, const std::string& vertex, const std::string& fragment) {
-    return std::make_unique<GlProgram>(name, vertex, fragment);
-  };
-  _lit = make("lit", Compose("LIT", ShaderSources::SurfaceVertex), Compose("", ShaderSources::SurfaceFragment));
-  _litTextured = make("lit textured", Compose("LIT TEXTURED", ShaderSources::SurfaceVertex),
-                      Compose("TEXTURED", ShaderSources::SurfaceFragment));
-  _unlit = make("unlit", Compose("", ShaderSources::SurfaceVertex), Compose("", ShaderSources::SurfaceFragment));
-  _unlitTextured = make("unlit textured", Compose("TEXTURED", ShaderSources::SurfaceVertex),
-                        Compose("TEXTURED", ShaderSources::SurfaceFragment));
-  _water = make("water", Compose("", ShaderSources::WaterVertex), Compose("", ShaderSources::WaterFragment));
-  _waterTextured = make("water textured", Compose("TEXTURED", ShaderSources::WaterVertex),
-                        Compose("TEXTURED", ShaderSources::WaterFragment));
-  _particle = make("particle", Compose("UV", ShaderSources::SurfaceVertex), Compose("", ShaderSources::ParticleFragment));
-  _cone = make("ground cone", Compose("UV", ShaderSources::SurfaceVertex), Compose("", ShaderSources::GroundConeFragment));
-  _text = make("text", Compose("UV", ShaderSources::SurfaceVertex), Compose("", ShaderSources::TextFragment));
-  _sky = make("sky", Compose("", ShaderSources::SkyVertex), Compose("", ShaderSources::SkyFragment));
-  _ui = make("ui", Compose("", ShaderSources::UiVertex), Compose("", ShaderSources::UiFragment));
+  // Only the program of the first frames is compiled now (the splash is all UI); the warm-up
+  // compiles the rest while the splash shows.
+  Program(ProgramId::Ui);
 
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -211,17 +199,56 @@ GlBackend::~GlBackend() {
   glDeleteVertexArrays(1, &_emptyVao);
   glDeleteBuffers(1, &_uiVbo);
   glDeleteVertexArrays(1, &_uiVao);
-  _lit.reset();
-  _litTextured.reset();
-  _unlit.reset();
-  _unlitTextured.reset();
-  _water.reset();
-  _waterTextured.reset();
-  _particle.reset();
-  _cone.reset();
-  _text.reset();
-  _sky.reset();
-  _ui.reset();
+  for (auto& program : _programs) program.reset();
+}
+
+GlProgram& GlBackend::Program(ProgramId id) {
+  std::unique_ptr<GlProgram>& program = _programs[static_cast<int>(id)];
+  if (program) return *program;
+  using ShaderSources::Compose;
+  auto make = [](const char* name, const std::string& vertex, const std::string& fragment) {
+    return std::make_unique<GlProgram>(name, vertex, fragment);
+  };
+  switch (id) {
+    case ProgramId::Lit:
+      program = make("lit", Compose("LIT", ShaderSources::SurfaceVertex), Compose("", ShaderSources::SurfaceFragment));
+      break;
+    case ProgramId::LitTextured:
+      program = make("lit textured", Compose("LIT TEXTURED", ShaderSources::SurfaceVertex),
+                     Compose("TEXTURED", ShaderSources::SurfaceFragment));
+      break;
+    case ProgramId::Unlit:
+      program = make("unlit", Compose("", ShaderSources::SurfaceVertex), Compose("", ShaderSources::SurfaceFragment));
+      break;
+    case ProgramId::UnlitTextured:
+      program = make("unlit textured", Compose("TEXTURED", ShaderSources::SurfaceVertex),
+                     Compose("TEXTURED", ShaderSources::SurfaceFragment));
+      break;
+    case ProgramId::Water:
+      program = make("water", Compose("", ShaderSources::WaterVertex), Compose("", ShaderSources::WaterFragment));
+      break;
+    case ProgramId::WaterTextured:
+      program = make("water textured", Compose("TEXTURED", ShaderSources::WaterVertex),
+                     Compose("TEXTURED", ShaderSources::WaterFragment));
+      break;
+    case ProgramId::Particle:
+      program = make("particle", Compose("UV", ShaderSources::SurfaceVertex), Compose("", ShaderSources::ParticleFragment));
+      break;
+    case ProgramId::Cone:
+      program = make("ground cone", Compose("UV", ShaderSources::SurfaceVertex), Compose("", ShaderSources::GroundConeFragment));
+      break;
+    case ProgramId::Text:
+      program = make("text", Compose("UV", ShaderSources::SurfaceVertex), Compose("", ShaderSources::TextFragment));
+      break;
+    case ProgramId::Sky:
+      program = make("sky", Compose("", ShaderSources::SkyVertex), Compose("", ShaderSources::SkyFragment));
+      break;
+    case ProgramId::Ui:
+    case ProgramId::Count:
+      program = make("ui", Compose("", ShaderSources::UiVertex), Compose("", ShaderSources::UiFragment));
+      break;
+  }
+  return *program;
 }
 
 std::string GlBackend::Description() const {
@@ -302,14 +329,14 @@ void GlBackend::BindTarget(const RenderTarget& target) {
 
 GlProgram& GlBackend::ProgramFor(ShaderKind shader, bool textured) {
   switch (shader) {
-    case ShaderKind::Lit: return textured ? *_litTextured : *_lit;
-    case ShaderKind::Unlit: return textured ? *_unlitTextured : *_unlit;
-    case ShaderKind::Water: return textured ? *_waterTextured : *_water;
-    case ShaderKind::Particle: return textured ? *_unlitTextured : *_particle;
-    case ShaderKind::GroundCone: return *_cone;
-    case ShaderKind::Text: return *_text;
+    case ShaderKind::Lit: return textured ? Program(ProgramId::LitTextured) : Program(ProgramId::Lit);
+    case ShaderKind::Unlit: return textured ? Program(ProgramId::UnlitTextured) : Program(ProgramId::Unlit);
+    case ShaderKind::Water: return textured ? Program(ProgramId::WaterTextured) : Program(ProgramId::Water);
+    case ShaderKind::Particle: return textured ? Program(ProgramId::UnlitTextured) : Program(ProgramId::Particle);
+    case ShaderKind::GroundCone: return Program(ProgramId::Cone);
+    case ShaderKind::Text: return Program(ProgramId::Text);
   }
-  return *_lit;
+  return Program(ProgramId::Lit);
 }
 
 void GlBackend::SetFrameUniforms(GlProgram& program, const CameraPass& pass, const FramePlan& plan) {
@@ -461,11 +488,12 @@ void GlBackend::DrawItems(const DrawList& items, const CameraPass& pass, const F
 }
 
 void GlBackend::DrawSky(const CameraPass& pass, const FramePlan& plan) {
-  SetFrameUniforms(*_sky, pass, plan);
-  _sky->Set("uInverseViewProj", glm::inverse(pass.viewProjection));
-  _sky->Set("uSkyBottom", pass.skyBottom);
-  _sky->SetRgb("uSkyHorizon", pass.skyHorizon);
-  _sky->SetRgb("uSkyTop", pass.skyTop);
+  GlProgram& sky = Program(ProgramId::Sky);
+  SetFrameUniforms(sky, pass, plan);
+  sky.Set("uInverseViewProj", glm::inverse(pass.viewProjection));
+  sky.Set("uSkyBottom", pass.skyBottom);
+  sky.SetRgb("uSkyHorizon", pass.skyHorizon);
+  sky.SetRgb("uSkyTop", pass.skyTop);
   // Drawn after the opaque surfaces at the far plane: only uncovered pixels are shaded.
   glDepthMask(GL_FALSE);
   SetBlend(Blend::Off);
@@ -495,9 +523,10 @@ void GlBackend::DrawUi(const std::vector<UiBatch>& batches, const Matrix4& viewP
   glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_uiScratch.size() * sizeof(UiVertex)), _uiScratch.data(),
                GL_STREAM_DRAW);
-  _ui->Use();
-  _ui->Set("uViewProj", viewProjection);
-  _ui->Set("uMainTex", 0);
+  GlProgram& ui = Program(ProgramId::Ui);
+  ui.Use();
+  ui.Set("uViewProj", viewProjection);
+  ui.Set("uMainTex", 0);
   SetUiState(depthTest);
   GLint first = 0;
   for (const UiBatch& batch : batches) {
@@ -587,9 +616,10 @@ std::vector<std::function<void()>> GlBackend::WarmUpDraws() {
   const TexturePtr tiled = texture(Texture::Format::Rgba8, true, 4), sprite = texture(Texture::Format::Rgba8, false, 4),
                    oddSprite = texture(Texture::Format::Rgba8, false, 3), glyphs = texture(Texture::Format::Alpha8, false, 4);
   std::vector<std::function<void()>> draws;
-  auto surface = [&](GlProgram* program, TexturePtr with, Blend blend) {
-    draws.push_back([this, program, with, blend] {
-      program->Use();
+  // Each program is compiled by its first draw here, one slice at a time.
+  auto surface = [&](ProgramId id, TexturePtr with, Blend blend) {
+    draws.push_back([this, id, with, blend] {
+      Program(id).Use();
       BindTexture(with);
       SetBlend(blend);
       SetCull(blend == Blend::Off, false);
@@ -599,23 +629,23 @@ std::vector<std::function<void()>> GlBackend::WarmUpDraws() {
     });
   };
   for (Blend blend : {Blend::Off, Blend::Alpha, Blend::Additive}) {
-    surface(_lit.get(), nullptr, blend);
-    surface(_unlit.get(), nullptr, blend);
+    surface(ProgramId::Lit, nullptr, blend);
+    surface(ProgramId::Unlit, nullptr, blend);
     for (const TexturePtr& with : {tiled, sprite}) {
-      surface(_litTextured.get(), with, blend);
-      surface(_unlitTextured.get(), with, blend);
+      surface(ProgramId::LitTextured, with, blend);
+      surface(ProgramId::UnlitTextured, with, blend);
     }
-    surface(_particle.get(), nullptr, blend);
+    surface(ProgramId::Particle, nullptr, blend);
   }
-  surface(_water.get(), nullptr, Blend::Off);
-  surface(_waterTextured.get(), tiled, Blend::Off);
-  surface(_cone.get(), nullptr, Blend::Alpha);
-  surface(_text.get(), glyphs, Blend::Alpha);
+  surface(ProgramId::Water, nullptr, Blend::Off);
+  surface(ProgramId::WaterTextured, tiled, Blend::Off);
+  surface(ProgramId::Cone, nullptr, Blend::Alpha);
+  surface(ProgramId::Text, glyphs, Blend::Alpha);
   draws.push_back([this] {
     glDepthMask(GL_FALSE);
     SetBlend(Blend::Off);
     SetCull(false, false);
-    _sky->Use();
+    Program(ProgramId::Sky).Use();
     glBindVertexArray(_emptyVao);
     // The sky covers the screen whatever its uniforms: a viewport of no pixels keeps it off.
     glViewport(0, 0, 0, 0);
@@ -625,7 +655,7 @@ std::vector<std::function<void()>> GlBackend::WarmUpDraws() {
   for (bool depthTest : {false, true})
     for (const TexturePtr& with : {TexturePtr(), sprite, oddSprite, glyphs})
       draws.push_back([this, depthTest, with] {
-        _ui->Use();
+        Program(ProgramId::Ui).Use();
         BindTexture(with);
         SetUiState(depthTest);
         const UiVertex corner{};
