@@ -205,49 +205,32 @@ GlBackend::~GlBackend() {
 GlProgram& GlBackend::Program(ProgramId id) {
   std::unique_ptr<GlProgram>& program = _programs[static_cast<int>(id)];
   if (program) return *program;
-  using ShaderSources::Compose;
-  auto make = [](const char* name, const std::string& vertex, const std::string& fragment) {
-    return std::make_unique<GlProgram>(name, vertex, fragment);
+  struct Recipe {
+    const char* name;
+    const char* vertexDefines;
+    const char* vertex;
+    const char* fragmentDefines;
+    const char* fragment;
   };
-  switch (id) {
-    case ProgramId::Lit:
-      program = make("lit", Compose("LIT", ShaderSources::SurfaceVertex), Compose("", ShaderSources::SurfaceFragment));
-      break;
-    case ProgramId::LitTextured:
-      program = make("lit textured", Compose("LIT TEXTURED", ShaderSources::SurfaceVertex),
-                     Compose("TEXTURED", ShaderSources::SurfaceFragment));
-      break;
-    case ProgramId::Unlit:
-      program = make("unlit", Compose("", ShaderSources::SurfaceVertex), Compose("", ShaderSources::SurfaceFragment));
-      break;
-    case ProgramId::UnlitTextured:
-      program = make("unlit textured", Compose("TEXTURED", ShaderSources::SurfaceVertex),
-                     Compose("TEXTURED", ShaderSources::SurfaceFragment));
-      break;
-    case ProgramId::Water:
-      program = make("water", Compose("", ShaderSources::WaterVertex), Compose("", ShaderSources::WaterFragment));
-      break;
-    case ProgramId::WaterTextured:
-      program = make("water textured", Compose("TEXTURED", ShaderSources::WaterVertex),
-                     Compose("TEXTURED", ShaderSources::WaterFragment));
-      break;
-    case ProgramId::Particle:
-      program = make("particle", Compose("UV", ShaderSources::SurfaceVertex), Compose("", ShaderSources::ParticleFragment));
-      break;
-    case ProgramId::Cone:
-      program = make("ground cone", Compose("UV", ShaderSources::SurfaceVertex), Compose("", ShaderSources::GroundConeFragment));
-      break;
-    case ProgramId::Text:
-      program = make("text", Compose("UV", ShaderSources::SurfaceVertex), Compose("", ShaderSources::TextFragment));
-      break;
-    case ProgramId::Sky:
-      program = make("sky", Compose("", ShaderSources::SkyVertex), Compose("", ShaderSources::SkyFragment));
-      break;
-    case ProgramId::Ui:
-    case ProgramId::Count:
-      program = make("ui", Compose("", ShaderSources::UiVertex), Compose("", ShaderSources::UiFragment));
-      break;
-  }
+  namespace Source = ShaderSources;
+  // In ProgramId's order.
+  static const Recipe recipes[] = {
+      {"lit", "LIT", Source::SurfaceVertex, "", Source::SurfaceFragment},
+      {"lit textured", "LIT TEXTURED", Source::SurfaceVertex, "TEXTURED", Source::SurfaceFragment},
+      {"unlit", "", Source::SurfaceVertex, "", Source::SurfaceFragment},
+      {"unlit textured", "TEXTURED", Source::SurfaceVertex, "TEXTURED", Source::SurfaceFragment},
+      {"water", "", Source::WaterVertex, "", Source::WaterFragment},
+      {"water textured", "TEXTURED", Source::WaterVertex, "TEXTURED", Source::WaterFragment},
+      {"particle", "UV", Source::SurfaceVertex, "", Source::ParticleFragment},
+      {"ground cone", "UV", Source::SurfaceVertex, "", Source::GroundConeFragment},
+      {"text", "UV", Source::SurfaceVertex, "", Source::TextFragment},
+      {"sky", "", Source::SkyVertex, "", Source::SkyFragment},
+      {"ui", "", Source::UiVertex, "", Source::UiFragment},
+  };
+  static_assert(std::size(recipes) == static_cast<size_t>(ProgramId::Count));
+  const Recipe& recipe = recipes[static_cast<int>(id)];
+  program = std::make_unique<GlProgram>(recipe.name, Source::Compose(recipe.vertexDefines, recipe.vertex),
+                                        Source::Compose(recipe.fragmentDefines, recipe.fragment));
   return *program;
 }
 
