@@ -611,16 +611,16 @@ std::vector<std::function<void()>> GlBackend::WarmUpDraws() {
       glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
     });
   };
-  for (Blend blend : {Blend::Off, Blend::Alpha, Blend::Additive}) {
-    surface(ProgramId::Lit, nullptr, blend);
-    surface(ProgramId::Unlit, nullptr, blend);
-    for (const TexturePtr& with : {tiled, sprite}) {
-      surface(ProgramId::LitTextured, with, blend);
-      surface(ProgramId::UnlitTextured, with, blend);
-    }
+  // The combinations the game's materials use (each costs the driver memory: not every one).
+  surface(ProgramId::Lit, nullptr, Blend::Off);
+  surface(ProgramId::Lit, nullptr, Blend::Alpha);
+  surface(ProgramId::LitTextured, tiled, Blend::Off);
+  surface(ProgramId::LitTextured, sprite, Blend::Off);
+  for (Blend blend : {Blend::Off, Blend::Alpha, Blend::Additive}) surface(ProgramId::Unlit, nullptr, blend);
+  for (Blend blend : {Blend::Alpha, Blend::Additive}) {
+    surface(ProgramId::UnlitTextured, sprite, blend);
     surface(ProgramId::Particle, nullptr, blend);
   }
-  surface(ProgramId::Water, nullptr, Blend::Off);
   surface(ProgramId::WaterTextured, tiled, Blend::Off);
   surface(ProgramId::Cone, nullptr, Blend::Alpha);
   surface(ProgramId::Text, glyphs, Blend::Alpha);
