@@ -2,6 +2,7 @@
 
 #include "content/flow/flow_content.h"
 #include "content/flow/main_level.h"
+#include "content/scenes/art_preparer.h"
 #include "content/scenes/scene_frame.h"
 #include "content/ui/ui_builder.h"
 #include "engine/core/runtime.h"
@@ -11,14 +12,15 @@
 namespace Content {
 
 namespace {
-// Only GameInit: it loads the first real scene behind the transition cover. The camera
-// keeps the window in the cover's colour until then.
+// GameInit: it loads the first real scene behind the transition cover; the art preparer
+// paints the level's art meanwhile. The camera keeps the window in the cover's colour until then.
 void BuildStartup() {
   Engine::SceneObject* camera = Engine::SceneObject::Create("Main Camera");
   auto* view = camera->AddComponent<Engine::Camera>();
   view->SetClearMode(Engine::CameraClear::SolidColor);
   view->SetBackgroundColor(UiColors::Sea);
   Engine::SceneObject::Create("GameInit")->AddComponent<Skerrow::GameInit>();
+  Engine::SceneObject::Create("ArtPreparer")->AddComponent<ArtPreparer>();
 }
 
 void BuildMain() { BuildMainLevel(); }
