@@ -5,8 +5,8 @@
 #include <iostream>
 #include <string>
 
-#include "app/app_content.h"
-#include "content/autoplay/autoplay.h"
+#include "autoplay/autoplay.h"
+#include "content/scenes/game_content.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "engine/render/image_file.h"
@@ -22,7 +22,7 @@ AppSession::AppSession(const AppOptions& options) : _options(options) {
   }
   if (_options.dataDir) Engine::Files::SetPersistentDataPath(*_options.dataDir);
   if (_options.eventsJsonl) _eventLog = std::make_unique<KestFramework::EventLog>(*_options.eventsJsonl, _runtime);
-  RegisterAppContent(_options.demo);
+  Content::RegisterAll();
   _runtime.Boot(0);
 }
 

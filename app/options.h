@@ -36,8 +36,6 @@ struct AppOptions {
   int levels = 5;
   /// The autoplay's timing, from 0 (wide errors) to 1 (as close to the centre as a frame allows).
   float skill = 1.0f;
-  /// The renderer's showcase scene instead of the game.
-  bool demo = false;
 };
 
 /// The result of reading the command line: the options, or the exit code to leave with

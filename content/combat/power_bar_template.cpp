@@ -1,6 +1,6 @@
 #include "content/combat/power_bar_template.h"
 
-#include "content/combat/ui_parts.h"
+#include "content/ui/ui_parts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/combat/power_bar_glow.h"

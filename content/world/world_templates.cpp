@@ -12,7 +12,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture_factory.h"
-#include "game/combat/move_handler.h"
+#include "game/motion/move_handler.h"
 #include "game/world/bridge_script.h"
 #include "game/world/float_object.h"
 #include "game/world/water_script.h"

@@ -1,6 +1,6 @@
 // The autoplay on the booted game: it plays through the touch panel and the popups' buttons
 // only, keeps score, and a seeded run repeats itself.
-#include "content/autoplay/autoplay.h"
+#include "autoplay/autoplay.h"
 
 #include <sstream>
 
@@ -8,7 +8,7 @@
 #include "engine/core/random.h"
 #include "framework/events/messenger.h"
 #include "game/config/game_config.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "level_fixture.h"
 
 namespace LevelTest {
