@@ -31,8 +31,8 @@ AppSession::~AppSession() = default;
 void AppSession::StartAutoplay(std::function<void(const std::string& fileName)> picture) {
   if (!_options.autoplay) return;
   if (!_options.screenshotDir) picture = nullptr;
-  _autoplay = std::make_unique<Content::Autoplay>(
-      Content::AutoplayOptions{.levels = _options.levels, .skill = _options.skill}, std::cout, std::move(picture));
+  _autoplay = std::make_unique<Skerrow::Autoplay>(
+      Skerrow::AutoplayOptions{.levels = _options.levels, .skill = _options.skill}, std::cout, std::move(picture));
 }
 
 bool AppSession::AutoplayDone() {

@@ -23,7 +23,7 @@
 #include "game/flow/touch_panel.h"
 #include "game/flow/win_game_manager.h"
 
-namespace Content {
+namespace Skerrow {
 
 using Engine::Vector2;
 using KestFramework::GameEvent;
@@ -413,4 +413,4 @@ std::string Autoplay::Summary() const {
   return text.str();
 }
 
-}  // namespace Content
+}  // namespace Skerrow

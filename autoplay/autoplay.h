@@ -5,7 +5,7 @@
 // way a player does (the popups, the power bar's marker and zones) and keeps score from the
 // event bus.
 //
-//   Content::Autoplay autoplay({.levels = 5, .skill = 1.0f}, std::cout);
+//   Skerrow::Autoplay autoplay({.levels = 5, .skill = 1.0f}, std::cout);
 //   runtime.Boot(0);
 //   while (!autoplay.Done()) {
 //     runtime.Step(1.0f / 60.0f);
@@ -32,7 +32,7 @@ class RectTransform;
 class Runtime;
 }  // namespace Engine
 
-namespace Content {
+namespace Skerrow {
 
 struct AutoplayOptions {
   /// Levels to play, won or lost.
@@ -159,4 +159,4 @@ class Autoplay {
   KestFramework::BusSubscription _bus;
 };
 
-}  // namespace Content
+}  // namespace Skerrow

@@ -13,7 +13,7 @@ SceneFrame SceneFrameBuilder::Build() {
   camera->GetNode().LookAt(Engine::Vector3(0.0f, 0.0f, 4.0f));
   frame.camera = camera->AddComponent<Engine::Camera>();
 
-  // Warm light from the upper left (ART.md).
+  // Warm light from the upper left, so faces toward the camera read bright.
   Engine::SceneObject* light = Engine::SceneObject::Create("Directional Light");
   light->GetNode().SetEulerAngles(Engine::Vector3(50.0f, 30.0f, 0.0f));
   light->AddComponent<Engine::Light>();
