@@ -1,5 +1,6 @@
 #include "autoplay/autoplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -15,6 +16,8 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/events/messenger.h"
 #include "framework/popups/popup_behaviour.h"
+#include "game/combat/health_component.h"
+#include "game/combat/player_script.h"
 #include "game/save/data_manager.h"
 #include "game/ui/upgrade_ui.h"
 #include "game/flow/game_constants.h"
@@ -136,6 +139,10 @@ void Autoplay::GameEvent_OnGameEnd(bool isWin) {
   if (_phase != Phase::Playing) return;
   _phase = Phase::WaitEnd;
   _endWon = isWin;
+  // Read now: the hit points' bar hides itself at the end, and a lost level's player goes.
+  Skerrow::PlayerScript* player = Skerrow::PlayerScript::Instance();
+  if (auto* health = player ? player->GetComponentInChildren<Skerrow::HealthComponent>(true) : nullptr)
+    if (!_levels.empty()) Current().playerHP = std::max(0, health->HP());
   _turnPending = false;
   if (_holding) LetGo();
 }
@@ -192,13 +199,21 @@ void Autoplay::TapStartPopup(Engine::Runtime& runtime) {
   }
   auto* start = runtime.FindObjectOfType<Skerrow::StartGame>();
   if (!start || _startTapped || !ReadyForTap(*start)) return;
-  // Spend what the coins allow before playing: the cheapest affordable upgrade first, one
-  // tap at a time, each after a player's reaction time.
-  Skerrow::UpgradeUI* cheapest = nullptr;
+  // Spend before playing, one tap at a time, each after a player's reaction time: by default
+  // what the coins allow, the cheapest affordable upgrade first.
+  std::vector<Skerrow::UpgradeUI*> affordable;
   for (Skerrow::UpgradeUI* upgrade : runtime.FindObjectsOfType<Skerrow::UpgradeUI>())
-    if (upgrade->IsAffordable() && (!cheapest || upgrade->UpgradeCost() < cheapest->UpgradeCost())) cheapest = upgrade;
-  if (cheapest) {
-    Tap(*cheapest->GetComponent<Engine::RectTransform>());
+    if (upgrade->IsAffordable()) affordable.push_back(upgrade);
+  Skerrow::UpgradeUI* buy = nullptr;
+  if (!affordable.empty() && _options.chooseUpgrade) {
+    buy = _options.chooseUpgrade(affordable, _upgradesBought);
+  } else {
+    for (Skerrow::UpgradeUI* upgrade : affordable)
+      if (!buy || upgrade->UpgradeCost() < buy->UpgradeCost()) buy = upgrade;
+  }
+  if (buy) {
+    Tap(*buy->GetComponent<Engine::RectTransform>());
+    ++_upgradesBought;
     return;
   }
   Engine::Button* play = nullptr;
@@ -218,6 +233,8 @@ void Autoplay::BeginLevel() {
   AutoplayLevel level;
   level.levelIndex = Skerrow::DataManager::GameProgress().LevelIndex();
   level.coinsBefore = Skerrow::DataManager::GameProgress().Coin();
+  level.upgradesBought = _upgradesBought;
+  _upgradesBought = 0;
   if (_levels.empty()) _startCoins = level.coinsBefore;
   _levels.push_back(level);
   _firstRelease = -1.0;
@@ -325,12 +342,14 @@ void Autoplay::FinishLevel(Engine::Runtime& runtime) {
   level.won = _endWon;
   ++_finished;
   level.coinsAfter = Skerrow::DataManager::GameProgress().Coin();
+  level.seconds = Now() - _levelStarted;
   _out << "level " << _levels.size() << " (index " << level.levelIndex << "): " << (level.won ? "won " : "lost")
        << " | " << Throws(level.throws) << " | coins +" << level.coinsAfter - level.coinsBefore << " -> "
        << level.coinsAfter << '\n';
   Picture(level.won ? "5-win" : "5-lose");
 
-  if (static_cast<int>(_levels.size()) >= _options.levels) {
+  const bool goOn = !_options.onLevel || _options.onLevel(level);
+  if (static_cast<int>(_levels.size()) >= _options.levels || !goOn) {
     _phase = Phase::Finished;
     _done = true;
     return;

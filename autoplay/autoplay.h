@@ -34,14 +34,7 @@ class Runtime;
 
 namespace Skerrow {
 
-struct AutoplayOptions {
-  /// Levels to play, won or lost.
-  int levels = 5;
-  /// 1: a release as close to the target centre as a frame allows; 0: the widest timing error.
-  float skill = 1.0f;
-  /// Real seconds one level may last before the run gives up on it.
-  float levelTimeout = 300.0f;
-};
+class UpgradeUI;
 
 /// One level as the autoplay played it.
 struct AutoplayLevel {
@@ -51,6 +44,31 @@ struct AutoplayLevel {
   std::array<int, 4> throws{};
   int coinsBefore = 0;
   int coinsAfter = 0;
+  /// The player's hit points when the level ended (0 when it was lost).
+  int playerHP = 0;
+  /// Upgrades bought on the start popup before this level.
+  int upgradesBought = 0;
+  /// Game seconds from the end of the level before (or the start) to this level's end popup.
+  double seconds = 0.0;
+};
+
+struct AutoplayOptions {
+  /// Picks the next upgrade to buy on the start popup from those the coins pay for (never
+  /// empty), or nullptr to buy no more; `bought` have been bought there already.
+  using ChooseUpgrade =
+      std::function<Skerrow::UpgradeUI*(const std::vector<Skerrow::UpgradeUI*>& affordable, int bought)>;
+  /// Told of every level as its end popup is read; false stops the run there.
+  using LevelPlayed = std::function<bool(const AutoplayLevel& level)>;
+
+  /// Levels to play, won or lost.
+  int levels = 5;
+  /// 1: a release as close to the target centre as a frame allows; 0: the widest timing error.
+  float skill = 1.0f;
+  /// Real seconds one level may last before the run gives up on it.
+  float levelTimeout = 300.0f;
+  /// Empty: the cheapest affordable upgrade, again and again until none is.
+  ChooseUpgrade chooseUpgrade{};
+  LevelPlayed onLevel{};
 };
 
 class Autoplay {
@@ -124,6 +142,7 @@ class Autoplay {
   Phase _phase = Phase::WaitStart;
   std::vector<AutoplayLevel> _levels;
   int _startCoins = 0;
+  int _upgradesBought = 0;
   int _finished = 0;
   bool _done = false;
   std::string _error;

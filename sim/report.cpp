@@ -1,0 +1,219 @@
+#include "sim/report.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace Skerrow::Sim {
+
+namespace {
+
+// One colour per skill, in the order given; distinct on white and for most colour blindness.
+constexpr const char* Palette[] = {"#d55e00", "#0072b2", "#009e73", "#cc79a7", "#e69f00", "#56b4e9", "#000000", "#f0e442"};
+
+const char* ColourOf(size_t skillIndex) { return Palette[skillIndex % (sizeof Palette / sizeof *Palette)]; }
+
+std::string SkillText(float skill) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(skill));
+  return text;
+}
+
+std::string DataFile(size_t skillIndex) { return "chart-data/skill-" + std::to_string(skillIndex) + ".dat"; }
+
+struct Chart {
+  const char* file;
+  const char* title;
+  const char* yLabel;
+  const char* yRange;  // empty: gnuplot's own
+};
+
+std::string Escape(const std::string& text) {
+  std::string escaped;
+  for (char c : text) {
+    switch (c) {
+      case '<': escaped += "&lt;"; break;
+      case '>': escaped += "&gt;"; break;
+      case '&': escaped += "&amp;"; break;
+      case '"': escaped += "&quot;"; break;
+      default: escaped += c;
+    }
+  }
+  return escaped;
+}
+
+std::string Percent(double share) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.0f %%", share * 100.0);
+  return text;
+}
+
+// gnuplot, run in `folder` on `script`, with no shell between: the folder name is the user's.
+std::string RunGnuplot(const std::filesystem::path& folder, const std::string& script) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) return std::string("cannot start gnuplot: ") + std::strerror(errno);
+  if (pid == 0) {
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    execlp("gnuplot", "gnuplot", script.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
+    return "gnuplot was not found (install the Debian package gnuplot-nox, or run scripts/setup)";
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "gnuplot failed on " + script + " (its message is above)";
+  return {};
+}
+
+}  // namespace
+
+std::vector<WinRateDrop> WinRateDrops(const std::vector<LevelSummary>& summaries) {
+  std::vector<WinRateDrop> drops;
+  for (size_t i = 1; i < summaries.size(); ++i) {
+    const LevelSummary& before = summaries[i - 1];
+    const LevelSummary& now = summaries[i];
+    if (before.skillIndex != now.skillIndex || before.level + 1 != now.level) continue;
+    if (before.winRate - now.winRate > WallDrop + 1e-9)
+      drops.push_back({now.skill, now.level, now.world, before.winRate, now.winRate});
+  }
+  return drops;
+}
+
+std::string DrawCharts(const std::filesystem::path& out, const SimOptions& options,
+                       const std::vector<LevelSummary>& summaries) {
+  std::filesystem::create_directories(out / "chart-data");
+  for (size_t skill = 0; skill < options.skills.size(); ++skill) {
+    std::ofstream data(out / DataFile(skill));
+    data << "# level win% low% high% throws seconds coins next_price careers%\n";
+    for (const LevelSummary& s : summaries) {
+      if (s.skillIndex != static_cast<int>(skill)) continue;
+      char line[256];
+      std::snprintf(line, sizeof line, "%d %.2f %.2f %.2f %.1f %.3f %.1f %.1f %.2f\n", s.level, s.winRate * 100,
+                    s.winLow * 100, s.winHigh * 100, s.medianThrows, s.medianSeconds, s.medianCoins,
+                    s.medianNextPrice, 100.0 * s.careers / options.runs);
+      data << line;
+    }
+  }
+
+  std::ostringstream gp;
+  gp << "# Written by skerrow-sim: gnuplot charts.gp redraws the PNGs from chart-data/.\n"
+        "set terminal pngcairo size 1280,720 font 'DejaVu Sans,13' linewidth 1.5\n"
+        "set grid lc rgb '#dddddd'\n"
+        "set key outside right top box title 'bot skill'\n"
+        "set xlabel 'level (zero-based index, as saved)'\n"
+        "set xrange ["
+     << options.from - 0.5 << ":" << options.to + 0.5 << "]\n";
+  auto lines = [&](int column, const std::string& suffix, const char* dash) {
+    std::ostringstream plot;
+    for (size_t skill = 0; skill < options.skills.size(); ++skill) {
+      if (skill > 0) plot << ", \\\n     ";
+      plot << "'" << DataFile(skill) << "' using 1:" << column << " with linespoints lw 2 pt 7 ps 0.5 lc rgb '"
+           << ColourOf(skill) << "'" << dash << " title 'skill " << SkillText(options.skills[skill]) << suffix << "'";
+    }
+    return plot.str();
+  };
+  auto chart = [&](const Chart& c) {
+    gp << "\nset output '" << c.file << "'\nset title '" << c.title << "'\nset ylabel '" << c.yLabel << "'\n"
+       << (c.yRange[0] ? std::string("set yrange ") + c.yRange : std::string("set autoscale y")) << "\n";
+  };
+
+  chart({"winrate.png", "Win rate per level (shaded: 95 % interval)", "attempts won (%)", "[0:105]"});
+  gp << "plot ";
+  for (size_t skill = 0; skill < options.skills.size(); ++skill)
+    gp << "'" << DataFile(skill) << "' using 1:3:4 with filledcurves fs transparent solid 0.15 noborder lc rgb '"
+       << ColourOf(skill) << "' notitle, \\\n     ";
+  gp << lines(2, "", "") << "\n";
+
+  chart({"throws.png", "Throws per level (median of attempts)", "throws per attempt", "[0:*]"});
+  gp << "plot " << lines(5, "", "") << "\n";
+
+  chart({"seconds.png", "Game time per level (median of attempts)", "game seconds per attempt", "[0:*]"});
+  gp << "plot " << lines(6, "", "") << "\n";
+
+  chart({"coins.png", "Coins after each level against the next upgrade price (medians)", "coins", "[0:*]"});
+  gp << "plot " << lines(7, " coins", "") << ", \\\n     " << lines(8, " price", " dt 2") << "\n";
+
+  chart({"careers.png", "Careers still playing at each level (given up after --tries losses)", "careers (%)",
+         "[0:105]"});
+  gp << "plot " << lines(9, "", "") << "\n";
+
+  std::ofstream(out / "charts.gp") << gp.str();
+  return RunGnuplot(out, "charts.gp");
+}
+
+void WriteIndex(const std::filesystem::path& out, const SimOptions& options, const std::vector<LevelSummary>& summaries,
+                const std::vector<CareerResult>& careers, const std::string& chartsProblem) {
+  std::ostringstream html;
+  html << "<!doctype html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Skerrow balance: levels "
+       << options.from << " to " << options.to << "</title>\n<style>body{font-family:sans-serif;max-width:1320px;"
+          "margin:2em auto;color:#222}img{max-width:100%;border:1px solid #ccc;margin:.5em 0}table{border-collapse:"
+          "collapse;margin:.5em 0}td,th{border:1px solid #ccc;padding:.25em .7em;text-align:right}"
+          ".problem{color:#b00}</style></head><body>\n";
+  html << "<h1>Skerrow balance: levels " << options.from << " to " << options.to << "</h1>\n<p>" << options.runs
+       << " careers per skill, each from level " << options.from << " on a fresh save; upgrades bought: "
+       << Name(options.buy) << "; a career gives up after " << options.tries << " losses in a row on one level; seed "
+       << options.seed << ". Data: <a href=\"levels.csv\">levels.csv</a> (one row per level played), <a "
+          "href=\"summary.csv\">summary.csv</a> (per level and skill), <a href=\"careers.csv\">careers.csv</a>.</p>\n";
+
+  // How the careers ended, per skill.
+  html << "<h2>Careers</h2>\n<table><tr><th>skill</th><th>finished</th><th>gave up</th><th>stopped</th>"
+          "<th>first level given up</th></tr>\n";
+  for (size_t skill = 0; skill < options.skills.size(); ++skill) {
+    int finished = 0, gaveUp = 0, stopped = 0, firstGiveUp = -1;
+    for (const CareerResult& career : careers) {
+      if (career.spec.skillIndex != static_cast<int>(skill)) continue;
+      const CareerOutcome& end = career.outcome;
+      finished += end.end == CareerEnd::Finished;
+      stopped += end.end == CareerEnd::Stopped;
+      if (end.end == CareerEnd::GaveUp) {
+        ++gaveUp;
+        if (firstGiveUp < 0 || end.level < firstGiveUp) firstGiveUp = end.level;
+      }
+    }
+    html << "<tr><td>" << SkillText(options.skills[skill]) << "</td><td>" << finished << "</td><td>" << gaveUp
+         << "</td><td>" << stopped << "</td><td>" << (firstGiveUp < 0 ? std::string("-") : std::to_string(firstGiveUp))
+         << "</td></tr>\n";
+  }
+  html << "</table>\n";
+  for (const CareerResult& career : careers)
+    if (career.outcome.end == CareerEnd::Stopped) {
+      html << "<p class=\"problem\">Some careers stopped on an error, e.g. at level " << career.outcome.level << ": "
+           << Escape(career.outcome.reason) << " (see careers.csv).</p>\n";
+      break;
+    }
+
+  const std::vector<WinRateDrop> drops = WinRateDrops(summaries);
+  html << "<h2>Walls: the win rate falls by more than " << static_cast<int>(WallDrop * 100.0 + 0.5)
+       << " points from the level before</h2>\n";
+  if (drops.empty()) {
+    html << "<p>None.</p>\n";
+  } else {
+    html << "<table><tr><th>skill</th><th>level</th><th>world</th><th>win rate before</th><th>win rate</th>"
+            "<th>fall (points)</th></tr>\n";
+    for (const WinRateDrop& drop : drops) {
+      char fall[16];
+      std::snprintf(fall, sizeof fall, "%.0f", (drop.before - drop.after) * 100.0);
+      html << "<tr><td>" << SkillText(drop.skill) << "</td><td>" << drop.level << "</td><td>" << drop.world
+           << "</td><td>" << Percent(drop.before) << "</td><td>" << Percent(drop.after) << "</td><td>" << fall
+           << "</td></tr>\n";
+    }
+    html << "</table>\n";
+  }
+
+  html << "<h2>Charts</h2>\n";
+  if (!chartsProblem.empty()) html << "<p class=\"problem\">No charts: " << Escape(chartsProblem) << ".</p>\n";
+  for (const char* png : {"winrate.png", "careers.png", "throws.png", "coins.png", "seconds.png"})
+    html << "<p><img src=\"" << png << "\" alt=\"" << png << "\"></p>\n";
+  html << "</body></html>\n";
+  std::ofstream(out / "index.html") << html.str();
+}
+
+}  // namespace Skerrow::Sim
