@@ -139,7 +139,7 @@ void Autoplay::GameEvent_OnGameEnd(bool isWin) {
   if (_phase != Phase::Playing) return;
   _phase = Phase::WaitEnd;
   _endWon = isWin;
-  // Read now: the hit points' bar hides itself at the end, and a lost level's player goes.
+  // Read at the end itself, before the end popup takes over.
   Skerrow::PlayerScript* player = Skerrow::PlayerScript::Instance();
   if (auto* health = player ? player->GetComponentInChildren<Skerrow::HealthComponent>(true) : nullptr)
     if (!_levels.empty()) Current().playerHP = std::max(0, health->HP());
@@ -245,6 +245,8 @@ void Autoplay::BeginLevel() {
 }
 
 void Autoplay::PlayTurn(Engine::Runtime& runtime) {
+  // Between turns there is nothing to look for: the search runs only while aiming.
+  if (!_holding && (!_turnPending || Now() - _turnSeen < ReactionTime)) return;
   // Only the bar of a turn in progress is active.
   auto* bar = runtime.FindObjectOfType<Skerrow::PowerIndicator>();
   if (_holding) {
@@ -254,7 +256,7 @@ void Autoplay::PlayTurn(Engine::Runtime& runtime) {
       LetGo();
     return;
   }
-  if (!_turnPending || !bar || Now() - _turnSeen < ReactionTime) return;
+  if (!bar) return;
   if (!_panelFound) {
     auto* panel = runtime.FindObjectOfType<Skerrow::TouchPanel>();
     const Vector2 screen(static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height()));
