@@ -33,7 +33,8 @@ uint64_t SplitMix(uint64_t value) {
 // A folder of its own for the career's saves, so no real save is read and none is written over.
 std::filesystem::path FreshSaveFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "skerrow-sim-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::filesystem::filesystem_error("no temporary save folder", std::error_code(errno, std::generic_category()));
+  if (!mkdtemp(pattern.data()))
+    throw std::filesystem::filesystem_error("no temporary save folder", std::error_code(errno, std::generic_category()));
   return pattern;
 }
 

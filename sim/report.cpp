@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,7 +16,8 @@ namespace Skerrow::Sim {
 namespace {
 
 // One colour per skill, in the order given; distinct on white and for most colour blindness.
-constexpr const char* Palette[] = {"#d55e00", "#0072b2", "#009e73", "#cc79a7", "#e69f00", "#56b4e9", "#000000", "#f0e442"};
+constexpr const char* Palette[] = {"#d55e00", "#0072b2", "#009e73", "#cc79a7",
+                                   "#e69f00", "#56b4e9", "#000000", "#f0e442"};
 
 const char* ColourOf(size_t skillIndex) { return Palette[skillIndex % (sizeof Palette / sizeof *Palette)]; }
 
@@ -26,6 +28,7 @@ std::string SkillText(float skill) {
 }
 
 std::string DataFile(size_t skillIndex) { return "chart-data/skill-" + std::to_string(skillIndex) + ".dat"; }
+std::string WorldDataFile(size_t skillIndex) { return "chart-data/worlds-" + std::to_string(skillIndex) + ".dat"; }
 
 struct Chart {
   const char* file;
@@ -82,14 +85,30 @@ std::vector<WinRateDrop> WinRateDrops(const std::vector<LevelSummary>& summaries
     const LevelSummary& now = summaries[i];
     if (before.skillIndex != now.skillIndex || before.level + 1 != now.level) continue;
     if (before.winRate - now.winRate > WallDrop + 1e-9)
-      drops.push_back({now.skill, now.level, now.world, before.winRate, now.winRate});
+      drops.push_back({now.skill, now.level, now.world, before.winRate, now.winRate, now.attempts});
   }
   return drops;
 }
 
+std::vector<WorldSummary> SummariseWorlds(const std::vector<LevelSummary>& summaries) {
+  std::vector<WorldSummary> worlds;
+  for (const LevelSummary& s : summaries) {
+    if (worlds.empty() || worlds.back().skillIndex != s.skillIndex || worlds.back().world != s.world)
+      worlds.push_back({s.skillIndex, s.skill, s.world, 0, 0, 0.0, 0.0, 0.0});
+    worlds.back().attempts += s.attempts;
+    worlds.back().wins += s.wins;
+  }
+  for (WorldSummary& world : worlds) {
+    world.winRate = world.attempts > 0 ? static_cast<double>(world.wins) / world.attempts : 0.0;
+    WilsonInterval(world.wins, world.attempts, world.winLow, world.winHigh);
+  }
+  return worlds;
+}
+
 std::string DrawCharts(const std::filesystem::path& out, const SimOptions& options,
-                       const std::vector<LevelSummary>& summaries) {
+                       const std::vector<LevelSummary>& summaries, int levelsPerWorld) {
   std::filesystem::create_directories(out / "chart-data");
+  const std::vector<WorldSummary> worlds = SummariseWorlds(summaries);
   for (size_t skill = 0; skill < options.skills.size(); ++skill) {
     std::ofstream data(out / DataFile(skill));
     data << "# level win% low% high% throws seconds coins next_price careers%\n";
@@ -101,49 +120,91 @@ std::string DrawCharts(const std::filesystem::path& out, const SimOptions& optio
                     s.medianNextPrice, 100.0 * s.careers / options.runs);
       data << line;
     }
+    std::ofstream perWorld(out / WorldDataFile(skill));
+    perWorld << "# world win% low% high%\n";
+    for (const WorldSummary& w : worlds) {
+      if (w.skillIndex != static_cast<int>(skill)) continue;
+      char line[128];
+      std::snprintf(line, sizeof line, "%d %.2f %.2f %.2f\n", w.world, w.winRate * 100, w.winLow * 100,
+                    w.winHigh * 100);
+      perWorld << line;
+    }
+  }
+
+  // A thin line at the start of every world, when there are few enough to tell apart.
+  const int levels = options.to - options.from + 1;
+  std::ostringstream xAxis;
+  xAxis << "set xrange [" << options.from - 0.5 << ":" << options.to + 0.5 << "]\n";
+  if (levelsPerWorld > 0 && levels / levelsPerWorld <= 60) {
+    const int worldsPerTic = std::max(1, (levels / levelsPerWorld + 9) / 10);
+    xAxis << "set xtics " << levelsPerWorld * worldsPerTic << "\nset mxtics " << worldsPerTic
+          << "\nset grid xtics mxtics ytics lt 1 lc rgb '#c8c8c8', lt 1 lc rgb '#e4e4e4'\n"
+          << "set xlabel 'level (zero-based index, as saved; grid lines: a world every " << levelsPerWorld
+          << " levels)'\n";
+  } else {
+    xAxis << "set xlabel 'level (zero-based index, as saved)'\n";
   }
 
   std::ostringstream gp;
   gp << "# Written by skerrow-sim: gnuplot charts.gp redraws the PNGs from chart-data/.\n"
         "set terminal pngcairo size 1280,720 font 'DejaVu Sans,13' linewidth 1.5\n"
+        "set title font 'DejaVu Sans,16'\n"
         "set grid lc rgb '#dddddd'\n"
-        "set key outside right top box title 'bot skill'\n"
-        "set xlabel 'level (zero-based index, as saved)'\n"
-        "set xrange ["
-     << options.from - 0.5 << ":" << options.to + 0.5 << "]\n";
-  auto lines = [&](int column, const std::string& suffix, const char* dash) {
+        "set key outside right top box title 'bot skill'\n";
+  // One line per skill from its level data, or its world data.
+  enum class Per { Level, World };
+  auto fileOf = [](Per per, size_t skill) { return per == Per::World ? WorldDataFile(skill) : DataFile(skill); };
+  auto lines = [&](Per per, int column, const std::string& suffix, const char* style) {
     std::ostringstream plot;
     for (size_t skill = 0; skill < options.skills.size(); ++skill) {
       if (skill > 0) plot << ", \\\n     ";
-      plot << "'" << DataFile(skill) << "' using 1:" << column << " with linespoints lw 2 pt 7 ps 0.5 lc rgb '"
-           << ColourOf(skill) << "'" << dash << " title 'skill " << SkillText(options.skills[skill]) << suffix << "'";
+      plot << "'" << fileOf(per, skill) << "' using 1:" << column << " with " << style << " lc rgb '"
+           << ColourOf(skill) << "' title 'skill " << SkillText(options.skills[skill]) << suffix << "'";
     }
     return plot.str();
   };
+  constexpr const char* Points = "linespoints lw 2 pt 7 ps 0.5";
   auto chart = [&](const Chart& c) {
     gp << "\nset output '" << c.file << "'\nset title '" << c.title << "'\nset ylabel '" << c.yLabel << "'\n"
        << (c.yRange[0] ? std::string("set yrange ") + c.yRange : std::string("set autoscale y")) << "\n";
   };
+  auto shaded = [&](Per per) {
+    for (size_t skill = 0; skill < options.skills.size(); ++skill)
+      gp << "'" << fileOf(per, skill) << "' using 1:3:4 with filledcurves fs transparent solid 0.12 noborder lc rgb '"
+         << ColourOf(skill) << "' notitle, \\\n     ";
+  };
 
+  // Per world first: the broad picture, then the same per level.
+  const int firstWorld = worlds.empty() ? 0 : worlds.front().world;
+  int lastWorld = firstWorld;
+  for (const WorldSummary& w : worlds) lastWorld = std::max(lastWorld, w.world);
+  chart({"winrate-world.png", "Win rate per world (all its levels; shaded: 95 % interval)", "attempts won (%)",
+         "[0:105]"});
+  gp << "set xrange [" << firstWorld - 0.5 << ":" << lastWorld + 0.5 << "]\nset xtics "
+     << std::max(1, (lastWorld - firstWorld + 1) / 20) << "\nset xlabel 'world (zero-based)'\nplot ";
+  shaded(Per::World);
+  gp << lines(Per::World, 2, "", Points) << "\n";
+
+  gp << "\nset xtics autofreq\n" << xAxis.str();
   chart({"winrate.png", "Win rate per level (shaded: 95 % interval)", "attempts won (%)", "[0:105]"});
   gp << "plot ";
-  for (size_t skill = 0; skill < options.skills.size(); ++skill)
-    gp << "'" << DataFile(skill) << "' using 1:3:4 with filledcurves fs transparent solid 0.15 noborder lc rgb '"
-       << ColourOf(skill) << "' notitle, \\\n     ";
-  gp << lines(2, "", "") << "\n";
+  shaded(Per::Level);
+  gp << lines(Per::Level, 2, "", Points) << "\n";
+
+  chart({"careers.png", "Careers still playing at each level (they give up after --tries losses in a row)",
+         "careers (%)", "[0:105]"});
+  gp << "plot " << lines(Per::Level, 9, "", Points) << "\n";
 
   chart({"throws.png", "Throws per level (median of attempts)", "throws per attempt", "[0:*]"});
-  gp << "plot " << lines(5, "", "") << "\n";
+  gp << "plot " << lines(Per::Level, 5, "", Points) << "\n";
 
   chart({"seconds.png", "Game time per level (median of attempts)", "game seconds per attempt", "[0:*]"});
-  gp << "plot " << lines(6, "", "") << "\n";
+  gp << "plot " << lines(Per::Level, 6, "", Points) << "\n";
 
-  chart({"coins.png", "Coins after each level against the next upgrade price (medians)", "coins", "[0:*]"});
-  gp << "plot " << lines(7, " coins", "") << ", \\\n     " << lines(8, " price", " dt 2") << "\n";
-
-  chart({"careers.png", "Careers still playing at each level (given up after --tries losses)", "careers (%)",
-         "[0:105]"});
-  gp << "plot " << lines(9, "", "") << "\n";
+  chart({"coins.png", "Coins after each level (solid) against the next upgrade price (dashed), medians", "coins",
+         "[0:*]"});
+  gp << "plot " << lines(Per::Level, 7, " coins", Points) << ", \\\n     "
+     << lines(Per::Level, 8, " price", "lines lw 2 dt 2") << "\n";
 
   std::ofstream(out / "charts.gp") << gp.str();
   return RunGnuplot(out, "charts.gp");
@@ -197,20 +258,20 @@ void WriteIndex(const std::filesystem::path& out, const SimOptions& options, con
     html << "<p>None.</p>\n";
   } else {
     html << "<table><tr><th>skill</th><th>level</th><th>world</th><th>win rate before</th><th>win rate</th>"
-            "<th>fall (points)</th></tr>\n";
+            "<th>fall (points)</th><th>attempts</th></tr>\n";
     for (const WinRateDrop& drop : drops) {
       char fall[16];
       std::snprintf(fall, sizeof fall, "%.0f", (drop.before - drop.after) * 100.0);
       html << "<tr><td>" << SkillText(drop.skill) << "</td><td>" << drop.level << "</td><td>" << drop.world
            << "</td><td>" << Percent(drop.before) << "</td><td>" << Percent(drop.after) << "</td><td>" << fall
-           << "</td></tr>\n";
+           << "</td><td>" << drop.attempts << "</td></tr>\n";
     }
     html << "</table>\n";
   }
 
   html << "<h2>Charts</h2>\n";
   if (!chartsProblem.empty()) html << "<p class=\"problem\">No charts: " << Escape(chartsProblem) << ".</p>\n";
-  for (const char* png : {"winrate.png", "careers.png", "throws.png", "coins.png", "seconds.png"})
+  for (const char* png : {"winrate-world.png", "winrate.png", "careers.png", "throws.png", "coins.png", "seconds.png"})
     html << "<p><img src=\"" << png << "\" alt=\"" << png << "\"></p>\n";
   html << "</body></html>\n";
   std::ofstream(out / "index.html") << html.str();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "game/config/game_config.h"
 #include "sim/career_pool.h"
 #include "sim/progress_bar.h"
 #include "sim/report.h"
@@ -31,6 +32,16 @@ std::string Quoted(const std::string& text) {
   std::string quoted = "\"";
   for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c == '\n' ? ' ' : c);
   return quoted + "\"";
+}
+
+// The world length for the charts' grid, read once the careers are over so that the player
+// processes start from a parent that has loaded nothing.
+int LevelsPerWorld() {
+  try {
+    return GameConfig::TotalLevelInWorld();
+  } catch (const std::exception&) {
+    return 0;
+  }
 }
 
 std::vector<CareerSpec> Careers(const SimOptions& options) {
@@ -114,7 +125,7 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
     std::ofstream summary(options.out / "summary.csv");
     WriteSummaryCsv(summary, summaries);
   }
-  const std::string chartsProblem = DrawCharts(options.out, options, summaries);
+  const std::string chartsProblem = DrawCharts(options.out, options, summaries, LevelsPerWorld());
   WriteIndex(options.out, options, summaries, results, chartsProblem);
   if (!chartsProblem.empty()) err << "skerrow-sim: no charts: " << chartsProblem << '\n';
   if (stopped > 1) err << "skerrow-sim: " << stopped << " careers stopped on an error in all (see careers.csv)\n";

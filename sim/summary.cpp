@@ -67,7 +67,8 @@ std::vector<LevelSummary> Summarise(const std::vector<LevelRow>& rows) {
     for (const auto& [run, coinsAndPrice] : gathered.lastCoins) {
       coins.push_back(coinsAndPrice.first);
       prices.push_back(coinsAndPrice.second);
-      ratios.push_back(coinsAndPrice.second > 0 ? static_cast<double>(coinsAndPrice.first) / coinsAndPrice.second : 0.0);
+      const auto [coin, price] = coinsAndPrice;
+      ratios.push_back(price > 0 ? static_cast<double>(coin) / price : 0.0);
     }
     summary.medianCoins = Median(coins);
     summary.medianNextPrice = Median(prices);

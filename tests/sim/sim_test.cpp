@@ -128,7 +128,8 @@ TEST_F(SimRunTest, TinyRunWritesOneRowPerLevelPlayedAndRepeatsOnAnyNumberOfJobs)
 
   const std::string summary = Read(_root / "two" / "summary.csv");
   EXPECT_EQ(Table(summary).size(), 4u) << "one line per level and skill:\n" << summary;
-  for (const char* file : {"careers.csv", "index.html", "winrate.png", "throws.png", "coins.png", "seconds.png"})
+  for (const char* file : {"careers.csv", "index.html", "winrate-world.png", "winrate.png", "careers.png", "throws.png",
+                           "coins.png", "seconds.png"})
     EXPECT_GT(std::filesystem::file_size(_root / "two" / file), 100u) << file;
 
   options.jobs = 1;
