@@ -34,7 +34,8 @@ uint64_t SplitMix(uint64_t value) {
 std::filesystem::path FreshSaveFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "skerrow-sim-XXXXXX").string();
   if (!mkdtemp(pattern.data()))
-    throw std::filesystem::filesystem_error("no temporary save folder", std::error_code(errno, std::generic_category()));
+    throw std::filesystem::filesystem_error("no temporary folder for the career's saves",
+                                            std::error_code(errno, std::generic_category()));
   return pattern;
 }
 

@@ -15,7 +15,7 @@ namespace {
 // A flag whose value is not allowed: the message names the flag, the value and what would do.
 struct BadValue : std::runtime_error {
   BadValue(const std::string& flag, const std::string& value, const std::string& allowed)
-      : std::runtime_error(flag + " got '" + value + "': " + allowed) {}
+      : std::runtime_error(flag + " got '" + value + "'; allowed: " + allowed) {}
 };
 
 // The whole of `text` as a number in [low, high]; anything else is a BadValue.
@@ -63,15 +63,16 @@ ParsedSimOptions ParseSimOptions(int argc, const char* const* argv, std::ostream
 
   CLI::App app{"skerrow-sim: plays whole careers of Skerrow headless with the scripted player and charts the balance.",
                "skerrow-sim"};
-  app.add_option("--from", from, "First level (zero-based, as saved) of every career (0)");
-  app.add_option("--to", to, "Last level of every career, included (200)");
-  app.add_option("--skills", skills, "Bot skills from 0 to 1, separated by commas (0.3,0.6,0.9)");
-  app.add_option("--runs", runs, "Careers per skill (20)");
-  app.add_option("--buy", buy, "Upgrade buying: greedy, none or balanced (greedy)");
-  app.add_option("--seed", seed, "Seed of the whole simulation; each career's seed comes from it (1)");
-  app.add_option("--jobs", jobs, "Player processes at a time (the number of cores)");
-  app.add_option("--tries", tries, "Attempts at one level before a career gives up (5)");
-  app.add_option("--out", outDir, "Folder for the CSVs, charts and index.html (sim-results)");
+  app.add_option("--from", from, "First level (zero-based, as saved) of every career (0)")->type_name("LEVEL");
+  app.add_option("--to", to, "Last level of every career, included (200)")->type_name("LEVEL");
+  app.add_option("--skills", skills, "Bot skills from 0 to 1, separated by commas (0.3,0.6,0.9)")->type_name("SKILLS");
+  app.add_option("--runs", runs, "Careers per skill (20)")->type_name("N");
+  app.add_option("--buy", buy, "Upgrade buying: greedy, none or balanced (greedy)")->type_name("POLICY");
+  app.add_option("--seed", seed, "Seed of the whole simulation; each career's seed comes from it (1)")
+      ->type_name("SEED");
+  app.add_option("--jobs", jobs, "Player processes at a time (the number of cores)")->type_name("N");
+  app.add_option("--tries", tries, "Attempts at one level before a career gives up (5)")->type_name("N");
+  app.add_option("--out", outDir, "Folder for the CSVs, charts and index.html (sim-results)")->type_name("DIR");
   app.add_flag("--progress", progress, "Draw the progress bar even when stderr is not a terminal");
   app.add_flag("--no-progress", noProgress, "No progress bar");
 
@@ -107,7 +108,7 @@ ParsedSimOptions ParseSimOptions(int argc, const char* const* argv, std::ostream
     if (std::filesystem::exists(outDir, error) && !std::filesystem::is_directory(outDir, error))
       throw BadValue("--out", outDir, "a folder; this is a file");
     options.out = outDir;
-    if (progress && noProgress) throw BadValue("--no-progress", "", "either --progress or --no-progress, not both");
+    if (progress && noProgress) throw BadValue("--no-progress", "", "--progress or --no-progress, not both");
     if (progress || noProgress) options.progress = progress;
   } catch (const BadValue& bad) {
     err << "skerrow-sim: " << bad.what() << '\n';
