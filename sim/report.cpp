@@ -107,6 +107,16 @@ std::vector<WorldSummary> SummariseWorlds(const std::vector<LevelSummary>& summa
 
 std::string DrawCharts(const std::filesystem::path& out, const SimOptions& options,
                        const std::vector<LevelSummary>& summaries, int levelsPerWorld) {
+  // A skill whose careers played no level has no line: gnuplot would only complain.
+  std::vector<size_t> charted;
+  for (size_t skill = 0; skill < options.skills.size(); ++skill)
+    for (const LevelSummary& s : summaries)
+      if (s.skillIndex == static_cast<int>(skill)) {
+        charted.push_back(skill);
+        break;
+      }
+  if (charted.empty()) return "no level was played to the end, so there is nothing to chart";
+
   std::filesystem::create_directories(out / "chart-data");
   const std::vector<WorldSummary> worlds = SummariseWorlds(summaries);
   for (size_t skill = 0; skill < options.skills.size(); ++skill) {
@@ -156,8 +166,8 @@ std::string DrawCharts(const std::filesystem::path& out, const SimOptions& optio
   auto fileOf = [](Per per, size_t skill) { return per == Per::World ? WorldDataFile(skill) : DataFile(skill); };
   auto lines = [&](Per per, int column, const std::string& suffix, const char* style) {
     std::ostringstream plot;
-    for (size_t skill = 0; skill < options.skills.size(); ++skill) {
-      if (skill > 0) plot << ", \\\n     ";
+    for (size_t skill : charted) {
+      if (skill != charted.front()) plot << ", \\\n     ";
       plot << "'" << fileOf(per, skill) << "' using 1:" << column << " with " << style << " lc rgb '"
            << ColourOf(skill) << "' title 'skill " << SkillText(options.skills[skill]) << suffix << "'";
     }
@@ -169,7 +179,7 @@ std::string DrawCharts(const std::filesystem::path& out, const SimOptions& optio
        << (c.yRange[0] ? std::string("set yrange ") + c.yRange : std::string("set autoscale y")) << "\n";
   };
   auto shaded = [&](Per per) {
-    for (size_t skill = 0; skill < options.skills.size(); ++skill)
+    for (size_t skill : charted)
       gp << "'" << fileOf(per, skill) << "' using 1:3:4 with filledcurves fs transparent solid 0.12 noborder lc rgb '"
          << ColourOf(skill) << "' notitle, \\\n     ";
   };
@@ -270,9 +280,11 @@ void WriteIndex(const std::filesystem::path& out, const SimOptions& options, con
   }
 
   html << "<h2>Charts</h2>\n";
+  constexpr const char* Charts[] = {"winrate-world.png", "winrate.png", "careers.png",
+                                    "throws.png",        "coins.png",   "seconds.png"};
   if (!chartsProblem.empty()) html << "<p class=\"problem\">No charts: " << Escape(chartsProblem) << ".</p>\n";
-  for (const char* png : {"winrate-world.png", "winrate.png", "careers.png", "throws.png", "coins.png", "seconds.png"})
-    html << "<p><img src=\"" << png << "\" alt=\"" << png << "\"></p>\n";
+  if (chartsProblem.empty())
+    for (const char* png : Charts) html << "<p><img src=\"" << png << "\" alt=\"" << png << "\"></p>\n";
   html << "</body></html>\n";
   std::ofstream(out / "index.html") << html.str();
 }

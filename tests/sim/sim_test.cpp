@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/resources.h"
 #include "sim/report.h"
 #include "sim/sim_options.h"
 #include "sim/simulator.h"
@@ -168,6 +169,25 @@ TEST_F(SimRunTest, BuyingPoliciesDecideOnlyWhichUpgradeButtonsAreTapped) {
   }
 }
 
+TEST_F(SimRunTest, ACareerThatCannotBePlayedIsAFailureWithItsReasonNotAnEmptySuccess) {
+  // No game configuration where the player processes look for it.
+  const std::filesystem::path empty = _root / "no-assets";
+  std::filesystem::create_directories(empty);
+  Engine::Resources::SetRoot(empty);
+  SimOptions options = Tiny();
+  options.skills = {1.0f};
+  options.runs = 1;
+  const int code = Run("broken", options);
+  Engine::Resources::SetRoot(std::nullopt);
+  EXPECT_EQ(code, 1) << printed;
+  EXPECT_NE(printed.find("a career stopped"), std::string::npos) << printed;
+  const auto careers = Table(Read(_root / "broken" / "careers.csv"));
+  ASSERT_EQ(careers.size(), 1u);
+  EXPECT_EQ(careers[0].at("end"), "stopped");
+  EXPECT_GT(careers[0].at("reason").size(), 2u) << "the reason is kept";
+  EXPECT_NE(Read(_root / "broken" / "index.html").find("stopped on an error"), std::string::npos);
+}
+
 // Runs the command line and returns its exit code and what it wrote to stderr.
 std::pair<int, std::string> Parse(std::vector<const char*> args) {
   args.insert(args.begin(), "skerrow-sim");
@@ -181,7 +201,8 @@ TEST(SimOptionsTest, ABadFlagIsNamedWithItsValueAndWhatIsAllowed) {
     std::vector<const char*> args;
     std::vector<std::string> said;
   };
-  const std::string file = (std::filesystem::temp_directory_path() / ("skerrow-sim-file-" + std::to_string(getpid()))).string();
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("skerrow-sim-file-" + std::to_string(getpid()))).string();
   std::ofstream(file) << "x";
   const std::vector<Case> cases{
       {{"--runs", "0"}, {"--runs", "'0'", "from 1"}},
@@ -215,8 +236,8 @@ TEST(SimSummaryTest, WinRatesCarryAWilsonIntervalAndWallsAreFallsOfMoreThanTwent
     int wins, trials;
     double low, high;
   };
-  for (const Interval& c : {Interval{5, 10, 0.2366, 0.7634}, Interval{0, 10, 0.0, 0.2775}, Interval{10, 10, 0.7225, 1.0},
-                            Interval{0, 0, 0.0, 1.0}}) {
+  for (const Interval& c : {Interval{5, 10, 0.2366, 0.7634}, Interval{0, 10, 0.0, 0.2775},
+                            Interval{10, 10, 0.7225, 1.0}, Interval{0, 0, 0.0, 1.0}}) {
     double low = -1, high = -1;
     Skerrow::Sim::WilsonInterval(c.wins, c.trials, low, high);
     EXPECT_NEAR(low, c.low, 1e-4) << c.wins << "/" << c.trials;
