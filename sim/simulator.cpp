@@ -46,12 +46,15 @@ int LevelsPerWorld() {
 
 std::vector<CareerSpec> Careers(const SimOptions& options) {
   std::vector<CareerSpec> careers;
-  // Runs outside, skills inside: the slow high levels of every skill are spread over the pool.
-  for (int run = 0; run < options.runs; ++run)
-    for (size_t skill = 0; skill < options.skills.size(); ++skill)
+  for (size_t skill = 0; skill < options.skills.size(); ++skill)
+    for (int run = 0; run < options.runs; ++run)
       careers.push_back({static_cast<int>(skill), options.skills[skill], run,
                          CareerSeed(options.seed, options.skills[skill], run), options.from, options.to,
                          options.tries, options.buy});
+  // The better players go further and play longest: started first, they do not hold up the end
+  // of the run. Only the order of play changes; every career's seed is its own.
+  std::stable_sort(careers.begin(), careers.end(),
+                   [](const CareerSpec& a, const CareerSpec& b) { return a.skill > b.skill; });
   return careers;
 }
 
