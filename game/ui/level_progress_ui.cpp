@@ -4,6 +4,7 @@
 
 #include "engine/ui/text.h"
 #include "framework/utils/composite_format.h"
+#include "framework/utils/saturating.h"
 #include "framework/utils/scene_object_extensions.h"
 #include "game/flow/bus_subscription.h"
 #include "game/flow/data_manager.h"
@@ -29,8 +30,10 @@ void LevelProgressUI::Listen(bool subscribe) {
 }
 
 void LevelProgressUI::Construct(int numNode) {
-  if (Engine::Text* text = _txtLevel.Get())
-    text->SetText(KestFramework::CompositeFormat::Format(LevelFormat, DataManager::GameProgress().LevelIndex() + 1));
+  if (Engine::Text* text = _txtLevel.Get()) {
+    const int shown = KestFramework::SaturatingAdd(DataManager::GameProgress().LevelIndex(), 1);
+    text->SetText(KestFramework::CompositeFormat::Format(LevelFormat, shown));
+  }
   _nodes.clear();
   if (numNode <= 0) return;  // nothing to fight, nothing to show
   _nodes.reserve(static_cast<size_t>(numNode));
