@@ -31,7 +31,9 @@ Files::FaultInjector& Injector() {
   static Files::FaultInjector fault;
   return fault;
 }
-int InjectedFault(FileOperation operation, const fs::path& path) { return Injector() ? Injector()(operation, path) : 0; }
+int InjectedFault(FileOperation operation, const fs::path& path) {
+  return Injector() ? Injector()(operation, path) : 0;
+}
 
 FileRead Failed(std::string reason) { return FileRead{FileRead::Status::Failed, {}, std::move(reason)}; }
 

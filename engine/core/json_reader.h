@@ -31,7 +31,8 @@ struct JsonReadLimits {
 class JsonReader {
  public:
   /// The document in `text`, or nothing with `error` filled.
-  static std::optional<nlohmann::json> ReadText(std::string_view text, JsonReadError& error, JsonReadLimits limits = {});
+  static std::optional<nlohmann::json> ReadText(std::string_view text, JsonReadError& error,
+                                                JsonReadLimits limits = {});
   /// The document in CBOR `bytes` (one item, nothing after it), or nothing with `error` filled.
   static std::optional<nlohmann::json> ReadCbor(std::span<const uint8_t> bytes, JsonReadError& error,
                                                 JsonReadLimits limits = {});

@@ -59,7 +59,8 @@ std::optional<nlohmann::json> DataHelper::ReadRecord(const fs::path& path, LoadS
              "); playing from the defaults, and the file is left as it is");
       return std::nullopt;
     case Engine::FileRead::Status::TooLarge:
-      state = SetAsideDamaged(path, "it is larger than a save can be (" + std::to_string(SaveCodec::MaxBytes) + " bytes)");
+      state = SetAsideDamaged(path,
+                              "it is larger than a save can be (" + std::to_string(SaveCodec::MaxBytes) + " bytes)");
       return std::nullopt;
     case Engine::FileRead::Status::Read:
       break;

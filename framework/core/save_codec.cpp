@@ -32,6 +32,13 @@ uint32_t SaveCodec::Crc32(std::span<const uint8_t> bytes) {
   return crc ^ 0xFFFFFFFFu;
 }
 
+std::string SaveCodec::Describe(const nlohmann::json& value) {
+  constexpr size_t Longest = 40;
+  std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (text.size() > Longest) text = text.substr(0, Longest) + "...";
+  return text;
+}
+
 std::vector<uint8_t> SaveCodec::Encode(nlohmann::json record) {
   record.erase(ChecksumKey);
   const uint32_t checksum = ChecksumOf(record);
@@ -53,7 +60,8 @@ nlohmann::json SaveCodec::Decode(std::span<const uint8_t> bytes) {
   auto checksum = record->find(ChecksumKey);
   if (checksum == record->end()) return *record;  // written before saves carried one
   if (!checksum->is_number_unsigned() || checksum->get<uint64_t>() > 0xFFFFFFFFu)
-    throw DamagedSave(std::string("field '") + ChecksumKey + "': expected a 32-bit checksum, got " + checksum->dump());
+    throw DamagedSave(std::string("field '") + ChecksumKey + "': expected a 32-bit checksum, got " +
+                      Describe(*checksum));
   const uint64_t stored = checksum->get<uint64_t>();
   record->erase(checksum);
   if (ChecksumOf(*record) != stored) throw DamagedSave("its checksum does not match its content");

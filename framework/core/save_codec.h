@@ -36,6 +36,8 @@ class SaveCodec {
   static nlohmann::json Decode(std::span<const uint8_t> bytes);
   /// CRC-32 (the common IEEE polynomial) of `bytes`.
   static uint32_t Crc32(std::span<const uint8_t> bytes);
+  /// A saved value as a message can show it: short, and printable whatever bytes it holds.
+  static std::string Describe(const nlohmann::json& value);
 };
 
 }  // namespace KestFramework

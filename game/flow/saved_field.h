@@ -16,7 +16,8 @@ namespace Skerrow {
 
 [[noreturn]] inline void SavedFieldIsDamaged(const std::string& name, const std::string& expected,
                                              const nlohmann::json& value) {
-  throw KestFramework::DamagedSave("field '" + name + "': expected " + expected + ", got " + value.dump());
+  throw KestFramework::DamagedSave("field '" + name + "': expected " + expected + ", got " +
+                                   KestFramework::SaveCodec::Describe(value));
 }
 
 inline void ReadSavedValue(const nlohmann::json& value, const std::string& name, bool& field) {
@@ -28,7 +29,8 @@ inline void ReadSavedValue(const nlohmann::json& value, const std::string& name,
   const bool inRange = value.is_number_unsigned()   ? value.get<uint64_t>() <= static_cast<uint64_t>(max)
                        : value.is_number_integer() ? value.get<int64_t>() >= min && value.get<int64_t>() <= max
                                                     : false;
-  if (!inRange) SavedFieldIsDamaged(name, "a whole number from " + std::to_string(min) + " to " + std::to_string(max), value);
+  if (!inRange)
+    SavedFieldIsDamaged(name, "a whole number from " + std::to_string(min) + " to " + std::to_string(max), value);
   field = value.get<int>();
 }
 
@@ -54,11 +56,13 @@ void ReadSavedField(const nlohmann::json& json, const char* name, T& field, Rang
 /// Fails on a key that is none of `names`: one flipped bit in "_level" would otherwise drop the
 /// level and keep its default without a word.
 inline void RejectUnknownSavedFields(const nlohmann::json& json, std::initializer_list<const char*> names) {
-  if (!json.is_object()) throw KestFramework::DamagedSave(std::string("it holds ") + json.type_name() + ", not a record");
+  if (!json.is_object())
+    throw KestFramework::DamagedSave(std::string("it holds ") + json.type_name() + ", not a record");
   for (const auto& [key, value] : json.items()) {
     bool known = false;
     for (const char* name : names) known = known || key == name;
-    if (!known) throw KestFramework::DamagedSave("unknown field '" + key + "'");
+    if (!known)
+      throw KestFramework::DamagedSave("unknown field '" + (key.size() > 40 ? key.substr(0, 40) + "..." : key) + "'");
   }
 }
 

@@ -36,8 +36,8 @@ size_t CountOf(const std::string& text, const std::string& part) {
 class ProcessTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("skerrow-process-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    root = fs::temp_directory_path() / ("skerrow-process-" + std::to_string(getpid()) + "-" + test);
     fs::remove_all(root);
     fs::create_directories(root / "data");
   }

@@ -56,7 +56,9 @@ class SavedStateTest : public SkerrowTest::TempFolders {
       return asked == operation && named ? error : 0;
     });
   }
-  static bool Mentions(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+  static bool Mentions(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+  }
 
   std::vector<std::string> reports;
 
@@ -179,7 +181,8 @@ TEST_F(SavedStateTest, DamagedFilesAreSetAsideByteForByteAndTheGameStartsFromThe
       {"flipped-key.cbor", "GameProgress", "unknown field '_lavel'"},
       {"flipped-value.cbor", "GameProgress", "its checksum does not match"},
       {"negative-level.cbor", "GameProgress", "field '_level': expected a whole number from 0 to 999999, got -3"},
-      {"level-2147483647.cbor", "GameProgress", "field '_level': expected a whole number from 0 to 999999, got 2147483647"},
+      {"level-2147483647.cbor", "GameProgress",
+       "field '_level': expected a whole number from 0 to 999999, got 2147483647"},
       {"settings-flipped-value.cbor", "GameSettings", "its checksum does not match"},
   };
   for (const Case& c : cases) {
