@@ -12,7 +12,6 @@ namespace Skerrow {
 namespace {
 
 constexpr float FrameStep = 1.0f / 60.0f;
-constexpr double DefaultSeconds = 10.0;
 
 volatile std::sig_atomic_t g_stopRequested = 0;
 void RequestStop(int) { g_stopRequested = 1; }
@@ -20,7 +19,7 @@ void RequestStop(int) { g_stopRequested = 1; }
 }  // namespace
 
 int RunHeadless(const AppOptions& options) {
-  const int width = options.width.value_or(1080), height = options.height.value_or(1920);
+  const int width = options.width.value_or(HeadlessWidth), height = options.height.value_or(HeadlessHeight);
   Engine::Screen::SetSize(width, height);
   g_stopRequested = 0;
   std::signal(SIGINT, RequestStop);
@@ -35,7 +34,7 @@ int RunHeadless(const AppOptions& options) {
   session.StartAutoplay([&](const std::string& fileName) { session.TakeNamedScreenshot(*renderer, target, fileName); });
 
   // The autoplay plays until its levels are done; only --seconds or --frames cut it short.
-  const double defaultSeconds = session.HasAutoplay() ? 0.0 : DefaultSeconds;
+  const double defaultSeconds = session.HasAutoplay() ? 0.0 : HeadlessDefaultSeconds;
   int frames = 0;
   while (!g_stopRequested && !runtime.QuitRequested() &&
          !session.LimitReached(frames, runtime.GetClock().unscaledTime, defaultSeconds)) {

@@ -160,6 +160,7 @@ void Autoplay::Observe(Engine::Runtime& runtime) {
       _panelFound = false;
     });
     _levelStarted = Now();
+    _startCoins = Skerrow::DataManager::GameProgress().Coin();
   }
   if (_subscribedLoad != _sceneLoads) {
     Subscribe();
@@ -207,6 +208,7 @@ void Autoplay::TapStartPopup(Engine::Runtime& runtime) {
   for (Skerrow::UpgradeUI* upgrade : runtime.FindObjectsOfType<Skerrow::UpgradeUI>())
     if (upgrade->IsAffordable() && (!cheapest || upgrade->UpgradeCost() < cheapest->UpgradeCost())) cheapest = upgrade;
   if (cheapest) {
+    _spentOnPopup += cheapest->UpgradeCost();
     Tap(*cheapest->GetComponent<Engine::RectTransform>());
     return;
   }
@@ -227,7 +229,8 @@ void Autoplay::BeginLevel() {
   AutoplayLevel level;
   level.levelIndex = Skerrow::DataManager::GameProgress().LevelIndex();
   level.coinsBefore = Skerrow::DataManager::GameProgress().Coin();
-  if (_levels.empty()) _startCoins = level.coinsBefore;
+  level.coinsSpent = _spentOnPopup;
+  _spentOnPopup = 0;
   _levels.push_back(level);
   _firstRelease = -1.0;
   _aimPictured = false;
@@ -334,9 +337,12 @@ void Autoplay::FinishLevel(Engine::Runtime& runtime) {
   level.won = _endWon;
   ++_finished;
   level.coinsAfter = Skerrow::DataManager::GameProgress().Coin();
-  _out << "level " << _levels.size() << " (index " << level.levelIndex << "): " << (level.won ? "won " : "lost")
-       << " | " << Throws(level.throws) << " | coins +" << level.coinsAfter - level.coinsBefore << " -> "
-       << level.coinsAfter << '\n';
+  // Numbered in the order played, named as the game names the level: after a loss the same
+  // level comes again under the next number.
+  _out << "play " << _levels.size() << " of " << _options.levels << ", LEVEL " << level.levelIndex + 1 << ": "
+       << (level.won ? "won " : "lost") << " | " << Throws(level.throws) << " | coins "
+       << level.coinsBefore + level.coinsSpent << " -> " << level.coinsAfter << " (spent " << level.coinsSpent
+       << ", earned " << level.coinsAfter - level.coinsBefore << ")\n";
   Picture(level.won ? "5-win" : "5-lose");
 
   if (static_cast<int>(_levels.size()) >= _options.levels) {
@@ -413,8 +419,8 @@ std::string Autoplay::Summary() const {
     for (size_t i = 0; i < throws.size(); ++i) throws[i] += level.throws[i];
   }
   std::ostringstream text;
-  text << "autoplay: " << _finished << " of " << _options.levels << " levels, " << won << " won, " << _finished - won
-       << " lost | " << Throws(throws) << " | coins " << _startCoins << " -> "
+  text << "autoplay: played " << _finished << " of " << _options.levels << " levels, " << won << " won, "
+       << _finished - won << " lost | " << Throws(throws) << " | coins " << _startCoins << " -> "
        << Skerrow::DataManager::GameProgress().Coin() << " | saved level index "
        << Skerrow::DataManager::GameProgress().LevelIndex() << " | HP level "
        << Skerrow::DataManager::GameProgress().HPLevel() << ", damage level "

@@ -48,8 +48,11 @@ struct AutoplayLevel {
   bool won = false;
   /// Throws by tier: Miss, OK, Great, Perfect.
   std::array<int, 4> throws{};
+  /// The balance as play began (after any upgrades bought on the start popup) and as it ended.
   int coinsBefore = 0;
   int coinsAfter = 0;
+  /// Coins spent on upgrades on this level's start popup.
+  int coinsSpent = 0;
 };
 
 class Autoplay {
@@ -123,7 +126,10 @@ class Autoplay {
 
   Phase _phase = Phase::WaitStart;
   std::vector<AutoplayLevel> _levels;
+  /// The balance before the autoplay did anything.
   int _startCoins = 0;
+  /// Spent on the start popup now open, for the level its PLAY begins.
+  int _spentOnPopup = 0;
   int _finished = 0;
   bool _done = false;
   std::string _error;

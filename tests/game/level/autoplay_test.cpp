@@ -54,8 +54,8 @@ TEST_F(AutoplayTest, AtFullSkillItWinsLevelAfterLevelThroughTheInputPath) {
   EXPECT_EQ(Skerrow::DataManager::GameProgress().LevelIndex(), 2);
   EXPECT_EQ(recorder.Count("Game_Start"), 2) << recorder.Joined();
   EXPECT_EQ(recorder.Count("Game_End:won"), 2);
-  EXPECT_NE(printed.find("level 1 (index 0): won "), std::string::npos) << printed;
-  EXPECT_NE(printed.find("autoplay: 2 of 2 levels, 2 won, 0 lost"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("play 1 of 2, LEVEL 1: won "), std::string::npos) << printed;
+  EXPECT_NE(printed.find("autoplay: played 2 of 2 levels, 2 won, 0 lost"), std::string::npos) << printed;
 }
 
 TEST_F(AutoplayTest, FiveLevelsAllWonLeaveTheSavedLevelAtFiveAndOpenTheJackpot) {
