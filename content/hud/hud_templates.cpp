@@ -2,6 +2,7 @@
 
 #include "content/hud/hud_art.h"
 #include "content/hud/hud_pieces.h"
+#include "content/hud/outlined_label.h"
 #include "content/hud/pop_mark.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas_group.h"
@@ -46,8 +47,8 @@ Engine::SceneObject* BuildMark(const char* name, AimTier tier) {
   Engine::SceneObject* root = Engine::SceneObject::Create(name);
   Engine::RectTransform::Of(*root)->SetSizeDelta(Vector2(760.0f, 170.0f));
   root->AddComponent<Engine::CanvasGroup>();
-  HudPieces::Label(&root->GetNode(), HudTemplates::MarkText(tier), tier == AimTier::Perfect ? 132.0f : 116.0f,
-                   MarkColor(tier), 5.0f);
+  OutlinedLabel::Add(&root->GetNode(), HudTemplates::MarkText(tier), tier == AimTier::Perfect ? 132.0f : 116.0f,
+                     MarkColor(tier), Engine::Color::White(), 7.0f);
   root->AddComponent<PopMark>();
   root->AddComponent<KestFramework::AutoDestructObject>()->SetDelay(PopMark::Duration);
   return root;

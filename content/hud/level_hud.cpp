@@ -116,11 +116,12 @@ Skerrow::TutorialScript* LevelHud::BuildTutorialHint(Engine::Canvas& canvas) {
       .SetEase(Engine::Ease::InOutSine)
       .SetLoops(-1, Engine::LoopType::Yoyo)
       .SetUpdate(true);
-  // The words above the bar, clear of the characters in the middle of the screen.
+  // The words under the bar, low on the player's own island: above it they would cover the
+  // enemy's HP bar, which stands at about the bar's top on screen.
   Engine::RectTransform* tip = UiBuilder::Element("Tip", &hint->GetNode(), Vector2(420.0f, 140.0f));
-  tip->SetAnchors(Vector2(1.0f, 1.0f), Vector2(1.0f, 1.0f));
-  tip->SetPivot(Vector2(1.0f, 0.0f));
-  tip->SetAnchoredPosition(Vector2(24.0f, 26.0f));
+  tip->SetAnchors(Vector2(1.0f, 0.0f), Vector2(1.0f, 0.0f));
+  tip->SetPivot(Vector2(1.0f, 1.0f));
+  tip->SetAnchoredPosition(Vector2(24.0f, -26.0f));
   HudPieces::Backing(*tip);
   Engine::Text* text = HudPieces::Label(&tip->GetNode(), "HOLD TO AIM\nLET GO ON RED", 44.0f, Color::White());
   text->SetWrap(true);
