@@ -18,6 +18,7 @@
 #include "game/combat/attack_component.h"
 #include "game/combat/bomb_script.h"
 #include "game/combat/custom_gravity_scale.h"
+#include "game/combat/emoji_component.h"
 #include "game/combat/enemy_bomber_boss_script.h"
 #include "game/combat/enemy_bomber_script.h"
 #include "game/combat/enemy_tower_script.h"
@@ -36,6 +37,8 @@ namespace {
 
 constexpr float HPBarHeight = 2.15f;
 constexpr float ThrowDelay = 0.22f;  // the Attack motion's forward swing
+
+const Vector3 EmojiPlace{-1.0f, 2.7f, 0.0f};
 
 // A standing character's body: held still by code (kinematic), so bombs meet it.
 void StandingBody(SceneObject& root) {
@@ -86,7 +89,9 @@ SceneObject* CombatTemplates::BuildPlayer() {
   root->AddComponent<Skerrow::RotateHandler>();
   CharacterBuilder::Build(root->GetNode(), Color::FromHex(PlayerColor));
   CombatWidgets::BuildHPBar(root->GetNode(), HPBarHeight, Color::FromHex(0x5BD16A));
-  CombatWidgets::BuildEmoji(root->GetNode(), 2.75f);
+  // Up and out to the thrower's left: seen from behind, the reaction stands beside the enemy
+  // and above it, and the spot where the bomb lands stays in view.
+  CombatWidgets::BuildEmoji(root->GetNode(), 2.75f)->GetNode().SetLocalPosition(EmojiPlace);
   root->AddComponent<Skerrow::PlayerScript>();
   return root;
 }

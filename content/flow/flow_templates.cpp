@@ -35,10 +35,11 @@ Engine::SceneObject* BuildStart() {
   look.root->AddComponent<Skerrow::StartGame>();
   auto* autoClose = look.root->AddComponent<Skerrow::AutoClosePopup>();
   autoClose->SetDelay(FlowTemplates::StartPopupDelay);
-  // The message on top, the two upgrades the player can buy before the level below it.
+  // The message on top, the two upgrades the player can buy before the level below it, with
+  // room between them for the "+N" a purchase floats up.
   Engine::Node* body = &look.body->GetNode();
   Engine::RectTransform* message =
-      HudPieces::Place("Message", body, Vector2(800.0f, 300.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -10.0f));
+      HudPieces::Place("Message", body, Vector2(800.0f, 170.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -10.0f));
   PopupLook::AddMessage(*message, FlowTemplates::StartMessage());
   Engine::RectTransform* upgrades =
       HudPieces::Place("Upgrades", body, Vector2(800.0f, 340.0f), Vector2(0.5f, 0.0f), Vector2(0.0f, 20.0f));
