@@ -51,6 +51,7 @@ int RunWindow(const AppOptions& options) {
         window->Present();
       }
       std::this_thread::sleep_for(MinimisedNap);
+      if (session.LimitReached(frames, secondsSinceStart(Clock::now()), 0.0)) break;
       continue;
     }
     ++frames;

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/core/quiet_stderr.h"
+
 namespace Engine {
 
 namespace {
@@ -82,10 +84,6 @@ struct AudioMixer::Impl {
 
   void Open() {
     if (offline) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      std::fprintf(stderr, "skerrow: no audio (%s); playing silently\n", SDL_GetError());
-      return;
-    }
     SDL_AudioSpec want{};
     want.freq = 48000;
     want.format = AUDIO_F32SYS;
@@ -94,7 +92,18 @@ struct AudioMixer::Impl {
     want.callback = &Impl::Callback;
     want.userdata = this;
     SDL_AudioSpec have{};
-    device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    int started = 0;
+    {
+      // The sound drivers SDL tries (PulseAudio, ALSA) complain on stderr on machines without
+      // sound; the reason that counts is SDL's, said below in the game's words.
+      QuietStderr quiet;
+      started = SDL_InitSubSystem(SDL_INIT_AUDIO);
+      if (started == 0) device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    }
+    if (started != 0) {
+      std::fprintf(stderr, "skerrow: no audio (%s); playing silently\n", SDL_GetError());
+      return;
+    }
     if (!device) {
       std::fprintf(stderr, "skerrow: no audio device (%s); playing silently\n", SDL_GetError());
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
