@@ -89,9 +89,13 @@ Skerrow::BonusBombUI* BuildBombCounter(Engine::Node* canvas) {
   return bombs;
 }
 
+// The tier marks pop up over the far islands, above the enemy being aimed at, so its HP bar
+// and the damage number that rises from it stay in view.
+constexpr float NotificationHeight = 430.0f;
+
 Skerrow::NotificationText* BuildNotification(Engine::Node* canvas) {
   Engine::RectTransform* anchor =
-      HudPieces::Place("NotificationText", canvas, Vector2(10.0f), Centre, Vector2(0.0f, 290.0f));
+      HudPieces::Place("NotificationText", canvas, Vector2(10.0f), Centre, Vector2(0.0f, NotificationHeight));
   auto* notification = anchor->GetSceneObject().AddComponent<Skerrow::NotificationText>();
   notification->SetTemplates(Engine::Template(HudTemplates::MarkMiss), Engine::Template(HudTemplates::MarkOK),
                              Engine::Template(HudTemplates::MarkGreat), Engine::Template(HudTemplates::MarkPerfect));

@@ -8,9 +8,9 @@ namespace Content {
 
 class PopMark : public Engine::Component {
  public:
-  /// Real seconds the whole motion lasts: long enough that the grade of a throw is still up
-  /// as its bomb lands.
-  static constexpr float Duration = 1.4f;
+  /// Real seconds the whole motion lasts: gone before the bomb lands, so the damage number
+  /// that rises there reads alone.
+  static constexpr float Duration = 0.95f;
 
   void OnEnable() override;
   void OnDestroy() override;
