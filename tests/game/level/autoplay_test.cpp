@@ -85,6 +85,28 @@ TEST_F(AutoplayTest, FiveLevelsAllWonLeaveTheSavedLevelAtFiveAndOpenTheJackpot) 
   EXPECT_EQ(progress.Coin() + spent, 50 + 55 + 60 + 65 + 80);
 }
 
+TEST_F(AutoplayTest, ItsLinesCountThePlaysInOrderFromTheTrueStartingBalance) {
+  // Enemies that win every duel: the same level twice, lost twice, from a balance of 105.
+  gameConfig["_enemyBaseDamage"] = 100000;
+  gameConfig["_enemyBaseHP"] = 100000;
+  WriteAssets();
+  Skerrow::DataManager::GameProgress().SetCoin(105);
+  bool ok = false;
+  const std::string printed = Play(runtime, {.levels = 2, .skill = 1.0f}, 7, ok);
+  ASSERT_TRUE(ok) << printed;
+  ASSERT_EQ(levels.size(), 2u) << printed;
+  const int spent = levels[0].coinsSpent + levels[1].coinsSpent;
+  EXPECT_GT(levels[0].coinsSpent, 0) << "it shopped with the 105 it started with: " << printed;
+  EXPECT_NE(printed.find("play 1 of 2, LEVEL 1: lost"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("play 2 of 2, LEVEL 1: lost"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("| coins 105 -> " + std::to_string(105 - levels[0].coinsSpent) + " (spent " +
+                         std::to_string(levels[0].coinsSpent) + ", earned 0)"),
+            std::string::npos)
+      << printed;
+  EXPECT_NE(printed.find("autoplay: played 2 of 2 levels, 0 won, 2 lost"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("| coins 105 -> " + std::to_string(105 - spent) + " | "), std::string::npos) << printed;
+}
+
 TEST_F(AutoplayTest, ASeededRunRepeatsItselfToTheEvent) {
   const Content::AutoplayOptions options{.levels = 1, .skill = 0.4f};
   std::string printed[2];
