@@ -44,12 +44,17 @@ Engine::SceneObject* BuildStart() {
   Engine::RectTransform* upgrades =
       HudPieces::Place("Upgrades", body, Vector2(800.0f, 340.0f), Vector2(0.5f, 0.0f), Vector2(0.0f, 20.0f));
   const UpgradeButtons bought = Content::AddUpgradeButtons(*upgrades);
-  // A player choosing upgrades is still busy here: every tap on one gives back the whole wait.
+  // A player buying upgrades is still busy here: each purchase gives back the whole wait.
+  // This listener hears the tap before the upgrade does, so it asks what the upgrade will.
   Engine::Ref<Skerrow::AutoClosePopup> timer(autoClose);
-  for (Skerrow::UpgradeUI* upgrade : std::initializer_list<Skerrow::UpgradeUI*>{bought.hp, bought.damage})
-    upgrade->GetComponent<Engine::Button>()->OnClick().AddListener([timer] {
-      if (Skerrow::AutoClosePopup* live = timer.Get()) live->Restart();
+  for (Skerrow::UpgradeUI* upgrade : std::initializer_list<Skerrow::UpgradeUI*>{bought.hp, bought.damage}) {
+    Engine::Ref<Skerrow::UpgradeUI> buying(upgrade);
+    upgrade->GetComponent<Engine::Button>()->OnClick().AddListener([timer, buying] {
+      Skerrow::AutoClosePopup* live = timer.Get();
+      Skerrow::UpgradeUI* button = buying.Get();
+      if (live && button && button->IsAffordable()) live->Restart();
     });
+  }
   // The only way out the player has: a forced close, like the timer's, whose time left runs
   // down on the button itself.
   Engine::Ref<PopupBehaviour> target(popup);

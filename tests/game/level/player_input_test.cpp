@@ -45,7 +45,7 @@ class PlayerInputTest : public LevelFixture {
 };
 
 TEST_F(PlayerInputTest, TheStartPopupShowsItsCountdownAndAPurchaseGivesBackTheWholeWait) {
-  Launch(0, [] { Skerrow::DataManager::GameProgress().SetCoin(1000); });
+  Launch(0);
   Engine::Image* fill = CountdownFill();
   ASSERT_NE(fill, nullptr) << "a bar on PLAY shows the time left";
   const float delay = Content::FlowTemplates::StartPopupDelay;
@@ -56,6 +56,12 @@ TEST_F(PlayerInputTest, TheStartPopupShowsItsCountdownAndAPurchaseGivesBackTheWh
 
   auto* upgrade = runtime.FindObjectOfType<Skerrow::UpgradeUI>();
   ASSERT_NE(upgrade, nullptr);
+  // A tap that buys nothing is no purchase: the wait goes on.
+  Skerrow::DataManager::GameProgress().SetCoin(0);
+  const float before = Timer()->Remaining();
+  Tap(*upgrade->GetComponent<Engine::Button>());
+  EXPECT_LT(Timer()->Remaining(), before);
+  Skerrow::DataManager::GameProgress().SetCoin(1000);
   const int coins = Skerrow::DataManager::GameProgress().Coin();
   Tap(*upgrade->GetComponent<Engine::Button>());
   ASSERT_LT(Skerrow::DataManager::GameProgress().Coin(), coins) << "the purchase went through";
