@@ -106,22 +106,19 @@ CLI::Validator PngFile() {
       "FILE.png");
 }
 
-CLI::Validator NotAFile() {
-  return CLI::Validator(
-      [](std::string& path) {
-        std::error_code error;
-        if (path.empty()) return std::string("expected a folder, got ''");
-        if (fs::exists(path, error) && !fs::is_directory(path, error))
-          return Quoted(path) + " exists and is not a folder";
-        return std::string();
-      },
-      "FOLDER");
-}
+const CLI::Validator NotAFile(
+    [](std::string& path) {
+      std::error_code error;
+      if (path.empty()) return std::string("expected a folder, got ''");
+      if (fs::exists(path, error) && !fs::is_directory(path, error)) return Quoted(path) + " exists and is not a folder";
+      return std::string();
+    },
+    "FOLDER");
 
 CLI::Validator DataFolder() {
   return CLI::Validator(
       [](std::string& path) {
-        std::string notAFile = NotAFile()(path);
+        std::string notAFile = NotAFile(path);
         if (!notAFile.empty()) return notAFile;
         std::error_code error;
         fs::create_directories(path, error);

@@ -24,7 +24,7 @@ CLI::Validator PngFile();
 /// A folder the game can keep its saves in: not empty, made if missing, and writable.
 CLI::Validator DataFolder();
 /// A folder, or a name not yet taken (not an existing file).
-CLI::Validator NotAFile();
+extern const CLI::Validator NotAFile;
 
 /// Reads a seed checked by Seed().
 std::optional<uint64_t> ParseSeed(const std::string& text);

@@ -44,7 +44,9 @@ void AddOptions(CLI::App& app, AppOptions& options) {
   auto* seconds = app.add_option("--seconds", raw->seconds, secondsHelp)->check(Positive("SECONDS"));
   auto* frames =
       app.add_option("--frames", raw->frames, "Stop after N frames")->check(WholeNumber("FRAMES", 1, NoLimit));
-  auto* seed = app.add_option("--seed", raw->seed, "Seed the game's random numbers (repeatable runs)")->type_name("UINT64")->check(Seed());
+  auto* seed = app.add_option("--seed", raw->seed, "Seed the game's random numbers (repeatable runs)")
+                   ->type_name("UINT64")
+                   ->check(Seed());
   auto* dataDir = app.add_option("--data-dir", raw->dataDir, "Keep saves in DIR instead of the user's data folder")
                       ->check(DataFolder());
   auto* screenshot =
@@ -53,7 +55,7 @@ void AddOptions(CLI::App& app, AppOptions& options) {
       app.add_option("--screenshot-dir", raw->screenshotDir,
                      "Write a PNG into DIR every --screenshot-every seconds, or with --autoplay at each level's key "
                      "moments")
-          ->check(NotAFile());
+          ->check(NotAFile);
   auto* every = app.add_option("--screenshot-every", raw->screenshotEvery, "Seconds between screenshots (S)")
                     ->check(Positive("SECONDS"));
   every->needs(screenshotDir);
