@@ -143,6 +143,9 @@ bool Window::PumpEvents(Runtime& runtime) {
       }
     }
   }
+  // Gone from the screen at once; saving and letting go of the audio and GL come after,
+  // unseen.
+  if (!open) SDL_HideWindow(impl.window);
   return open;
 }
 
