@@ -25,6 +25,8 @@ struct AudioMixer::Impl {
   int users = 0;
   int deviceRate = 48000;
   int nextId = 1;
+  bool paused = false;
+  bool toldSilent = false;
   std::vector<Voice> voices;  // touched by the audio thread only under the device lock
 
   // Runs on SDL's audio thread, under the device's lock.
@@ -35,6 +37,7 @@ struct AudioMixer::Impl {
   // Adds every voice into the stereo float buffer.
   void Mix(float* out, int frames) {
     std::fill(out, out + 2 * frames, 0.0f);
+    if (paused) return;  // voices hold their place until the game comes back
     for (Voice& voice : voices) {
       if (voice.done) continue;
       const AudioClip& clip = *voice.clip;
@@ -80,10 +83,16 @@ struct AudioMixer::Impl {
     if (device) SDL_UnlockAudioDevice(device);
   }
 
+  /// Said once a process: a test suite or a server opens and closes the mixer many times.
+  void TellSilent(const char* what) {
+    if (!toldSilent) std::fprintf(stderr, "skerrow: %s (%s); playing silently\n", what, SDL_GetError());
+    toldSilent = true;
+  }
+
   void Open() {
     if (offline) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      std::fprintf(stderr, "skerrow: no audio (%s); playing silently\n", SDL_GetError());
+      TellSilent("no audio");
       return;
     }
     SDL_AudioSpec want{};
@@ -96,7 +105,7 @@ struct AudioMixer::Impl {
     SDL_AudioSpec have{};
     device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (!device) {
-      std::fprintf(stderr, "skerrow: no audio device (%s); playing silently\n", SDL_GetError());
+      TellSilent("no audio device");
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return;
     }
@@ -111,6 +120,7 @@ struct AudioMixer::Impl {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     voices.clear();
+    paused = false;
     deviceRate = 48000;
   }
 };
@@ -167,6 +177,14 @@ int AudioMixer::ActiveVoices() const {
   });
   return count;
 }
+
+bool AudioMixer::IsAudible() const { return _impl->device != 0 || _impl->offline; }
+
+void AudioMixer::SetPaused(bool paused) {
+  _impl->Locked([&] { _impl->paused = paused; });
+}
+
+bool AudioMixer::Paused() const { return _impl->paused; }
 
 void AudioMixer::SetOffline(bool offline) {
   if (_impl->users == 0) _impl->offline = offline;

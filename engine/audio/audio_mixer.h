@@ -19,6 +19,12 @@ class AudioMixer {
   void Release();
   /// A device is open and playing.
   bool HasDevice() const;
+  /// Voices are heard: a device is open, or the mixer renders off line.
+  bool IsAudible() const;
+  /// While paused (the application in the background) the mix is silence and every voice
+  /// keeps its place.
+  void SetPaused(bool paused);
+  bool Paused() const;
 
   /// Starts a voice; the id changes it later. Ids are never 0.
   int Start(AudioClipPtr clip, float volume, bool loop);

@@ -56,3 +56,17 @@ TEST_F(Mixer, PlaysMonoOnBothSidesLoopsAndClampsTheSum) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Mixer, APausedMixIsSilentAndEveryVoiceKeepsItsPlace) {
+  auto steps = std::make_shared<Engine::AudioClip>("Steps", std::vector<float>{0.1f, 0.2f, 0.3f}, 1, 48000);
+  mixer.Start(steps, 1.0f, false);
+  ExpectSamples(Render(1), {0.1f, 0.1f});
+  mixer.SetPaused(true);
+  ExpectSamples(Render(2), {0.0f, 0.0f, 0.0f, 0.0f});
+  mixer.SetPaused(false);
+  ExpectSamples(Render(2), {0.2f, 0.2f, 0.3f, 0.3f});
+}
+
+}  // namespace
