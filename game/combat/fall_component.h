@@ -17,6 +17,7 @@ class FallComponent : public KestFramework::CachedBehaviour {
 
  private:
   Engine::Ref<Engine::Rigidbody> _rigidbody;
+  bool _splashed = false;
 };
 
 }  // namespace Skerrow

@@ -1,0 +1,153 @@
+#include "game/ui/game_sounds.h"
+
+#include <map>
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/resources.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/button.h"
+#include "framework/audio/audio_helper.h"
+#include "framework/audio/sound_assets.h"
+#include "framework/events/messenger.h"
+#include "game/config/sound_names.h"
+#include "game/flow/bus_subscription.h"
+#include "game/flow/game_constants.h"
+
+namespace Skerrow {
+
+using KestFramework::AudioHelper;
+using KestFramework::GameEvent;
+using KestFramework::Messenger;
+
+namespace {
+void SetSignal(bool subscribe, GameEvent key, const Callback<>& handler) {
+  if (subscribe) Messenger::AddSignalListener(key, handler);
+  else Messenger::RemoveSignalListener(key, handler);
+}
+}  // namespace
+
+void GameSounds::Init() { Engine::SceneObject::Create(TypeName)->AddComponent<GameSounds>(); }
+
+std::vector<Engine::EffectPreset> GameSounds::LoadPresets() {
+  std::vector<Engine::EffectPreset> presets = KestFramework::SoundAssets::LoadEffects(EffectsAsset);
+  for (const char* name : SoundNames::All) {
+    bool found = false;
+    for (const Engine::EffectPreset& preset : presets) found = found || preset.name == name;
+    if (!found)
+      throw Engine::AssetError(Engine::Resources::PathOf(EffectsAsset, ".json").string() + ": no effect named '" +
+                               name + "', which the game plays");
+  }
+  return presets;
+}
+
+const KestFramework::SoundBank& GameSounds::Bank(int sampleRate) {
+  // Made once a process: the music takes a moment to render, and every scene and test shares it.
+  static std::map<int, std::unique_ptr<KestFramework::SoundBank>> banks;
+  std::unique_ptr<KestFramework::SoundBank>& bank = banks[sampleRate];
+  if (!bank) {
+    auto made = std::make_unique<KestFramework::SoundBank>();
+    made->AddEffects(LoadPresets(), sampleRate);
+    made->AddMusic(IslandsMusic, sampleRate);
+    made->AddMusic(JackpotMusic, sampleRate);
+    bank = std::move(made);
+  }
+  return *bank;
+}
+
+const char* GameSounds::MusicOf(int buildIndex) {
+  return buildIndex == GameConstants::SceneJackpotIndex ? JackpotMusic : IslandsMusic;
+}
+
+void GameSounds::Awake() {
+  Engine::Runtime& runtime = Engine::Runtime::Current();
+  runtime.DontDestroyOnLoad(&CacheSceneObject());
+  // Without a device nothing would be heard: the assets are still checked, nothing is rendered.
+  runtime.GetSystem<Engine::AudioSystem>().EnsureDevice();
+  Engine::AudioMixer& mixer = Engine::AudioMixer::Instance();
+  if (!mixer.IsAudible()) {
+    LoadPresets();
+  } else {
+    _bank = &Bank(mixer.DeviceRate());
+    KestFramework::AudioManager& manager = AudioHelper::Instance();
+    for (const auto& [name, clip] : _bank->Effects()) manager.AddSound(name, clip);
+  }
+  Engine::Button::SetAnyClickListener([] { AudioHelper::PlaySound(SoundNames::Click); });
+  // The bus empties at every scene load, just before this listener runs: subscribe again.
+  _sceneLoadedListener = runtime.AddSceneLoadedListener([this](int buildIndex) { OnSceneLoaded(buildIndex); });
+  OnSceneLoaded(runtime.ActiveSceneIndex());
+}
+
+void GameSounds::OnDestroy() {
+  Subscribe(false);
+  StopSweep();
+  Engine::Button::SetAnyClickListener(nullptr);
+  Engine::Runtime::Current().RemoveSceneLoadedListener(_sceneLoadedListener);
+}
+
+void GameSounds::OnSceneLoaded(int buildIndex) {
+  Subscribe(false);
+  Subscribe(true);
+  _aiming = false;
+  StopSweep();
+  if (!_bank) return;
+  const std::string asset = MusicOf(buildIndex);
+  AudioHelper::Instance().CrossFadeMusic(_bank->Music(asset.substr(asset.rfind('/') + 1)), MusicFadeSeconds);
+}
+
+void GameSounds::Subscribe(bool subscribe) {
+  SetSignal(subscribe, GameEvent::Player_Turn, Callback<>(this, &GameSounds::GameEvent_OnTurn));
+  SetSignal(subscribe, GameEvent::Jackpot_Turn, Callback<>(this, &GameSounds::GameEvent_OnTurn));
+  SetSignal(subscribe, GameEvent::Input_FireDown, Callback<>(this, &GameSounds::GameEvent_OnFireDown));
+  SetSignal(subscribe, GameEvent::Input_FireUp, Callback<>(this, &GameSounds::GameEvent_OnFireUp));
+  SetSignal(subscribe, GameEvent::Aim_Power, Callback<>(this, &GameSounds::GameEvent_OnThrow));
+  SetSignal(subscribe, GameEvent::Jackpot_Aim, Callback<>(this, &GameSounds::GameEvent_OnThrow));
+  SetSignal(subscribe, GameEvent::Enemy_Attack, Callback<>(this, &GameSounds::GameEvent_OnEnemyAttack));
+  SetSignal(subscribe, GameEvent::Jackpot_Hit, Callback<>(this, &GameSounds::GameEvent_OnJackpotHit));
+  BusSubscription::Set(subscribe, GameEvent::Game_End, Callback<bool>(this, &GameSounds::GameEvent_OnGameEnd));
+}
+
+void GameSounds::GameEvent_OnTurn() { _aiming = true; }
+
+void GameSounds::GameEvent_OnFireDown() {
+  if (!_aiming || _sweep) return;
+  if (Engine::AudioSource* sweep = AudioHelper::PlaySound(SoundNames::PowerSweep)) {
+    sweep->SetLoop(true);
+    _sweep = sweep;
+  }
+}
+
+void GameSounds::GameEvent_OnFireUp() {
+  if (!_sweep) return;
+  StopSweep();
+  AudioHelper::PlaySound(SoundNames::Release);
+}
+
+void GameSounds::StopSweep() {
+  if (Engine::AudioSource* sweep = _sweep.Get()) {
+    // The player goes back to the pool, which plays one-shots.
+    sweep->SetLoop(false);
+    sweep->Stop();
+  }
+  _sweep.Reset();
+}
+
+void GameSounds::GameEvent_OnThrow() {
+  _aiming = false;
+  StopSweep();
+  AudioHelper::PlaySound(SoundNames::Throw);
+}
+
+void GameSounds::GameEvent_OnEnemyAttack() { AudioHelper::PlaySound(SoundNames::EnemyThrow); }
+
+void GameSounds::GameEvent_OnGameEnd(bool won) {
+  _aiming = false;
+  StopSweep();
+  AudioHelper::PlaySound(won ? SoundNames::Win : SoundNames::Lose);
+}
+
+void GameSounds::GameEvent_OnJackpotHit() { AudioHelper::PlaySound(SoundNames::JackpotPayout); }
+
+}  // namespace Skerrow
