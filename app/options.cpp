@@ -13,7 +13,7 @@ struct RawOptions {
   double seconds = 0.0;
   int frames = 0;
   uint64_t seed = 0;
-  std::string dataDir, screenshot, screenshotDir, eventsJsonl;
+  std::string dataDir, screenshot, screenshotDir, eventsJsonl, audioWav;
   double screenshotEvery = 0.0;
   int width = 0, height = 0;
 };
@@ -46,7 +46,7 @@ CLI::Validator Positive(const char* what) {
 
 void AddOptions(CLI::App& app, AppOptions& options) {
   auto raw = std::make_shared<RawOptions>();
-  app.add_flag("--headless", options.headless, "Run without a window on a simulated clock at 60 frames per second");
+  auto* headless = app.add_flag("--headless", options.headless, "Run without a window on a simulated clock at 60 frames per second");
   auto* seconds = app.add_option("--seconds", raw->seconds, "Stop after S seconds")->check(Positive("SECONDS"));
   auto* frames = app.add_option("--frames", raw->frames, "Stop after N frames")->check(Positive("FRAMES"));
   auto* seed = app.add_option("--seed", raw->seed, "Seed the game's random numbers (repeatable runs)");
@@ -63,6 +63,8 @@ void AddOptions(CLI::App& app, AppOptions& options) {
   every->needs(screenshotDir);
   auto* events = app.add_option("--events-jsonl", raw->eventsJsonl,
                                 "Write every bus event and scene load to FILE, one JSON object a line");
+  auto* audioWav = app.add_option("--audio-wav", raw->audioWav, "With --headless: write the run's sound to FILE (WAV)")
+                       ->needs(headless);
   auto* autoplay = app.add_flag("--autoplay", options.autoplay,
                                 "Let the game play itself (through the touch panel and the popups' buttons)");
   app.add_option("--levels", options.levels, "With --autoplay: levels to play (5)")
@@ -79,7 +81,7 @@ void AddOptions(CLI::App& app, AppOptions& options) {
                      ->check(CLI::Range(16, 8192));
 
   app.final_callback([&options, raw, seconds, frames, seed, dataDir, screenshot, screenshotDir, every, width, height,
-                      events] {
+                      events, audioWav] {
     // The autoplay takes its own pictures; without it a folder needs the period.
     if (screenshotDir->count() && !every->count() && !options.autoplay)
       throw CLI::RequiresError("--screenshot-dir", "--screenshot-every (or --autoplay)");
@@ -93,6 +95,7 @@ void AddOptions(CLI::App& app, AppOptions& options) {
     if (width->count()) options.width = raw->width;
     if (height->count()) options.height = raw->height;
     if (events->count()) options.eventsJsonl = raw->eventsJsonl;
+    if (audioWav->count()) options.audioWav = raw->audioWav;
   });
 }
 

@@ -30,6 +30,8 @@ struct AppOptions {
   std::optional<int> height;
   /// One JSON line per bus broadcast and per scene load, into this file.
   std::optional<std::filesystem::path> eventsJsonl;
+  /// With --headless: the run's mixed sound, as a WAV at the mixer's rate.
+  std::optional<std::filesystem::path> audioWav;
   /// The game plays itself through the touch panel and the popups' buttons.
   bool autoplay = false;
   /// Levels the autoplay plays, won or lost.

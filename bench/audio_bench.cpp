@@ -1,0 +1,36 @@
+// The mixer's cost: what the sound device's thread spends on one 10 ms block while the music
+// and eight effects play (2 % of a core is 200 microseconds a block).
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/audio/audio_mixer.h"
+#include "game/config/sound_names.h"
+#include "game/ui/game_sounds.h"
+
+namespace {
+
+void BM_Audio_Mix(benchmark::State& state) {
+  Engine::AudioMixer& mixer = Engine::AudioMixer::Instance();
+  mixer.SetOffline(true);
+  mixer.Acquire();
+  const KestFramework::SoundBank& bank = Skerrow::GameSounds::Bank(mixer.DeviceRate());
+  std::vector<int> voices;
+  if (Engine::AudioClipPtr music = bank.Music("Music_Islands")) voices.push_back(mixer.Start(music, 1.0f, true));
+  // Eight effects at once, looping so that every block mixes all of them.
+  const char* effects[] = {"Explosion_Perfect", "Explosion_Great", "Hit", "Splash", "Throw", "CoinTick", "Win", "PowerSweep"};
+  for (const char* name : effects) voices.push_back(mixer.Start(bank.Effect(name), 1.0f, true));
+  const int frames = mixer.DeviceRate() / 100;
+  std::vector<float> block(2 * static_cast<size_t>(frames));
+  for (auto _ : state) {
+    mixer.Render(block.data(), frames);
+    benchmark::DoNotOptimize(block.data());
+  }
+  state.counters["voices"] = static_cast<double>(mixer.ActiveVoices());
+  for (int voice : voices) mixer.Stop(voice);
+  mixer.Collect();
+  mixer.Release();
+}
+BENCHMARK(BM_Audio_Mix)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
