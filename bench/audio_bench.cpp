@@ -2,10 +2,10 @@
 // and eight effects play (2 % of a core is 200 microseconds a block).
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_mixer.h"
-#include "game/config/sound_names.h"
 #include "game/ui/game_sounds.h"
 
 namespace {
@@ -18,8 +18,12 @@ void BM_Audio_Mix(benchmark::State& state) {
   std::vector<int> voices;
   if (Engine::AudioClipPtr music = bank.Music("Music_Islands")) voices.push_back(mixer.Start(music, 1.0f, true));
   // Eight effects at once, looping so that every block mixes all of them.
-  const char* effects[] = {"Explosion_Perfect", "Explosion_Great", "Hit", "Splash", "Throw", "CoinTick", "Win", "PowerSweep"};
-  for (const char* name : effects) voices.push_back(mixer.Start(bank.Effect(name), 1.0f, true));
+  const char* effects[] = {"Explosion_Perfect", "Explosion_Great", "Hit", "EnemyFall", "Throw", "CoinTick", "Win", "PowerSweep"};
+  for (const char* name : effects) {
+    Engine::AudioClipPtr clip = bank.Effect(name);
+    if (!clip) state.SkipWithError((std::string("no effect ") + name).c_str());
+    voices.push_back(mixer.Start(clip, 1.0f, true));
+  }
   const int frames = mixer.DeviceRate() / 100;
   std::vector<float> block(2 * static_cast<size_t>(frames));
   for (auto _ : state) {

@@ -17,7 +17,6 @@ class FallComponent : public KestFramework::CachedBehaviour {
 
  private:
   Engine::Ref<Engine::Rigidbody> _rigidbody;
-  bool _splashed = false;
 };
 
 }  // namespace Skerrow

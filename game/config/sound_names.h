@@ -14,7 +14,7 @@ struct SoundNames {
   static constexpr const char* Throw = "Throw";
   static constexpr const char* EnemyThrow = "EnemyThrow";
   static constexpr const char* Hit = "Hit";
-  static constexpr const char* Splash = "Splash";  // an enemy falls into the sea
+  static constexpr const char* EnemyFall = "EnemyFall";  // a beaten enemy flies off into the sea
   static constexpr const char* BridgeRise = "BridgeRise";
   static constexpr const char* CoinTick = "CoinTick";
   static constexpr const char* UpgradeBought = "UpgradeBought";
@@ -28,7 +28,7 @@ struct SoundNames {
   static const char* Explosion(AimTier tier) { return Explosions[static_cast<size_t>(tier) & 3u]; }
 
   static constexpr std::array<const char*, 17> All = {
-      PowerSweep, Release, Throw,         EnemyThrow, Hit,  Splash,        BridgeRise,   CoinTick,      UpgradeBought,
+      PowerSweep, Release, Throw,         EnemyThrow, Hit,  EnemyFall,        BridgeRise,   CoinTick,      UpgradeBought,
       Win,        Lose,    JackpotPayout, Click,      "Explosion_Miss", "Explosion_OK", "Explosion_Great",
       "Explosion_Perfect"};
 };

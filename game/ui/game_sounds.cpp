@@ -105,6 +105,7 @@ void GameSounds::Subscribe(bool subscribe) {
   SetSignal(subscribe, GameEvent::Aim_Power, Callback<>(this, &GameSounds::GameEvent_OnThrow));
   SetSignal(subscribe, GameEvent::Jackpot_Aim, Callback<>(this, &GameSounds::GameEvent_OnThrow));
   SetSignal(subscribe, GameEvent::Enemy_Attack, Callback<>(this, &GameSounds::GameEvent_OnEnemyAttack));
+  SetSignal(subscribe, GameEvent::Enemy_Dead, Callback<>(this, &GameSounds::GameEvent_OnEnemyDead));
   SetSignal(subscribe, GameEvent::Jackpot_Hit, Callback<>(this, &GameSounds::GameEvent_OnJackpotHit));
   BusSubscription::Set(subscribe, GameEvent::Game_End, Callback<bool>(this, &GameSounds::GameEvent_OnGameEnd));
 }
@@ -119,28 +120,31 @@ void GameSounds::GameEvent_OnFireDown() {
   }
 }
 
+// The power bar hears the release first and throws at once: the release's click usually
+// comes with the throw, and here only when a release threw nothing.
 void GameSounds::GameEvent_OnFireUp() {
-  if (!_sweep) return;
-  StopSweep();
-  AudioHelper::PlaySound(SoundNames::Release);
+  if (StopSweep()) AudioHelper::PlaySound(SoundNames::Release);
 }
 
-void GameSounds::StopSweep() {
-  if (Engine::AudioSource* sweep = _sweep.Get()) {
-    // The player goes back to the pool, which plays one-shots.
-    sweep->SetLoop(false);
-    sweep->Stop();
-  }
+bool GameSounds::StopSweep() {
+  Engine::AudioSource* sweep = _sweep.Get();
   _sweep.Reset();
+  if (!sweep) return false;
+  // The player goes back to the pool, which plays one-shots.
+  sweep->SetLoop(false);
+  sweep->Stop();
+  return true;
 }
 
 void GameSounds::GameEvent_OnThrow() {
   _aiming = false;
-  StopSweep();
+  if (StopSweep()) AudioHelper::PlaySound(SoundNames::Release);
   AudioHelper::PlaySound(SoundNames::Throw);
 }
 
 void GameSounds::GameEvent_OnEnemyAttack() { AudioHelper::PlaySound(SoundNames::EnemyThrow); }
+
+void GameSounds::GameEvent_OnEnemyDead() { AudioHelper::PlaySound(SoundNames::EnemyFall); }
 
 void GameSounds::GameEvent_OnGameEnd(bool won) {
   _aiming = false;

@@ -3,7 +3,7 @@
 // assets under Sounds/, the music of each scene cross-faded in as the scene loads, and the
 // bus's news turned into cues (the power bar's sweep while the finger is held, the release,
 // the throws, the end of a game, the jackpot board). Cues that are not news on the bus
-// (explosions, hits, splashes, bridges, coins, upgrades) are played by name where they happen.
+// (explosions, hits, bridges, coins, upgrades, clicks) are played by name where they happen.
 // Everything goes through the AudioManager, so the settings' switches govern it.
 #include <memory>
 
@@ -49,9 +49,11 @@ class GameSounds : public KestFramework::CachedBehaviour {
   void GameEvent_OnFireUp();
   void GameEvent_OnThrow();
   void GameEvent_OnEnemyAttack();
+  void GameEvent_OnEnemyDead();
   void GameEvent_OnGameEnd(bool won);
   void GameEvent_OnJackpotHit();
-  void StopSweep();
+  /// Stops the power bar's sweep; whether it was sounding.
+  bool StopSweep();
 
   const KestFramework::SoundBank* _bank = nullptr;
   int _sceneLoadedListener = 0;

@@ -8,6 +8,7 @@
 #include "engine/audio/effect_synth.h"
 #include "framework/audio/audio_helper.h"
 #include "framework/events/messenger.h"
+#include "game/combat/power_indicator.h"
 #include "game/config/sound_names.h"
 #include "game/flow/game_constants.h"
 #include "game/flow_boot/boot_fixture.h"
@@ -131,11 +132,18 @@ TEST_F(GameSoundsTest, TheBusCuesThePowerBarThrowsAndTheJackpotAlsoAfterASceneLo
     EXPECT_TRUE(Playing(SoundNames::PowerSweep));
     NextPeak(2.0f);
     EXPECT_TRUE(Playing(SoundNames::PowerSweep)) << "it loops while the finger is held";
-    Messenger::Broadcast(GameEvent::Input_FireUp);
+    // The power bar throws while it hears the release, before the sounds do.
+    Messenger::Broadcast(GameEvent::Aim_Power, Skerrow::PowerIndicator::AimData(Skerrow::AimTier::Great, 0.1f));
     EXPECT_FALSE(Playing(SoundNames::PowerSweep));
     EXPECT_TRUE(Playing(SoundNames::Release));
+    EXPECT_TRUE(Playing(SoundNames::Throw));
+    NextPeak(0.5f);
+    Messenger::Broadcast(GameEvent::Input_FireUp);
+    EXPECT_FALSE(Playing(SoundNames::Release)) << "one click a release";
     Messenger::Broadcast(GameEvent::Enemy_Attack, Skerrow::AimTier::OK);
     EXPECT_TRUE(Playing(SoundNames::EnemyThrow));
+    Messenger::Broadcast(GameEvent::Enemy_Dead, 0);
+    EXPECT_TRUE(Playing(SoundNames::EnemyFall));
     // The jackpot board's hit is heard whatever its payload turns out to be.
     Messenger::Broadcast(GameEvent::Jackpot_Hit, 7);
     EXPECT_TRUE(Playing(SoundNames::JackpotPayout));
