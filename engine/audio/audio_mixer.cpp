@@ -14,6 +14,7 @@ struct Voice {
   AudioClipPtr clip;
   double position = 0.0;  // in the clip's frames
   float volume = 1.0f;
+  float pitch = 1.0f;  // playback speed: 2 is an octave up
   bool loop = false;
   bool done = false;
 };
@@ -44,7 +45,7 @@ struct AudioMixer::Impl {
       const std::vector<float>& samples = clip.Samples();
       int channels = clip.Channels();
       int clipFrames = clip.Frames();
-      double step = static_cast<double>(clip.SampleRate()) / deviceRate;
+      double step = static_cast<double>(clip.SampleRate()) / deviceRate * voice.pitch;
       for (int i = 0; i < frames && !voice.done; ++i) {
         if (clipFrames == 0 || voice.position >= clipFrames) {
           if (!voice.loop || clipFrames == 0) {
@@ -148,7 +149,7 @@ int AudioMixer::Start(AudioClipPtr clip, float volume, bool loop) {
   int id = _impl->nextId++;
   if (_impl->nextId <= 0) _impl->nextId = 1;
   if ((!_impl->device && !_impl->offline) || !clip) return id;  // silent: nothing to mix
-  _impl->Locked([&] { _impl->voices.push_back(Voice{id, std::move(clip), 0.0, volume, loop, false}); });
+  _impl->Locked([&] { _impl->voices.push_back(Voice{id, std::move(clip), 0.0, volume, 1.0f, loop, false}); });
   return id;
 }
 
@@ -161,6 +162,12 @@ void AudioMixer::Stop(int voice) {
 void AudioMixer::SetVolume(int voice, float volume) {
   _impl->Locked([&] {
     if (Voice* found = _impl->Find(voice)) found->volume = volume;
+  });
+}
+
+void AudioMixer::SetPitch(int voice, float pitch) {
+  _impl->Locked([&] {
+    if (Voice* found = _impl->Find(voice)) found->pitch = pitch;
   });
 }
 

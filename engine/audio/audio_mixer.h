@@ -31,6 +31,8 @@ class AudioMixer {
   void Stop(int voice);
   void SetVolume(int voice, float volume);
   void SetLoop(int voice, bool loop);
+  /// Plays the voice faster (higher) or slower (lower): 2 is an octave up. Above 0.
+  void SetPitch(int voice, float pitch);
   /// Voices the device is still sounding (0 without a device).
   int ActiveVoices() const;
   /// Lets go of the clips of voices that have finished (main thread, once a frame).

@@ -1,5 +1,7 @@
 #include "game/ui/game_sounds.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/audio/audio_mixer.h"
@@ -12,6 +14,7 @@
 #include "framework/audio/audio_helper.h"
 #include "framework/audio/sound_assets.h"
 #include "framework/events/messenger.h"
+#include "game/combat/power_indicator.h"
 #include "game/config/sound_names.h"
 #include "game/flow/bus_subscription.h"
 #include "game/flow/game_constants.h"
@@ -110,6 +113,14 @@ void GameSounds::Subscribe(bool subscribe) {
   BusSubscription::Set(subscribe, GameEvent::Game_End, Callback<bool>(this, &GameSounds::GameEvent_OnGameEnd));
 }
 
+float GameSounds::SweepPitch(float power) { return std::exp2(std::clamp(power, 0.0f, 1.0f)); }
+
+void GameSounds::LateUpdate() {
+  Engine::AudioSource* sweep = _sweep.Get();
+  PowerIndicator* indicator = _powerIndicator.Get();
+  if (sweep && indicator) sweep->SetPitch(SweepPitch(indicator->Power()));
+}
+
 void GameSounds::GameEvent_OnTurn() { _aiming = true; }
 
 void GameSounds::GameEvent_OnFireDown() {
@@ -117,6 +128,9 @@ void GameSounds::GameEvent_OnFireDown() {
   if (Engine::AudioSource* sweep = AudioHelper::PlaySound(SoundNames::PowerSweep)) {
     sweep->SetLoop(true);
     _sweep = sweep;
+    // The jackpot's board has no such bar: its sweep keeps one pitch.
+    _powerIndicator = Engine::Runtime::Current().FindObjectOfType<PowerIndicator>();
+    LateUpdate();
   }
 }
 
@@ -129,9 +143,11 @@ void GameSounds::GameEvent_OnFireUp() {
 bool GameSounds::StopSweep() {
   Engine::AudioSource* sweep = _sweep.Get();
   _sweep.Reset();
+  _powerIndicator.Reset();
   if (!sweep) return false;
-  // The player goes back to the pool, which plays one-shots.
+  // The player goes back to the pool, which plays one-shots at their own pitch.
   sweep->SetLoop(false);
+  sweep->SetPitch(1.0f);
   sweep->Stop();
   return true;
 }

@@ -17,6 +17,8 @@ class AudioSource;
 
 namespace Skerrow {
 
+class PowerIndicator;
+
 class GameSounds : public KestFramework::CachedBehaviour {
  public:
   static constexpr const char* TypeName = "Skerrow.GameSounds";
@@ -37,9 +39,14 @@ class GameSounds : public KestFramework::CachedBehaviour {
   /// The music asset of a scene (the islands' for every scene but the jackpot's).
   static const char* MusicOf(int buildIndex);
 
+  /// The sweep's pitch for a marker at `power` (0 bottom, 1 top of the bar): an octave's climb.
+  static float SweepPitch(float power);
+
   void Awake() override;
+  /// Keeps the sweep's pitch on the power bar's marker (moved by its tween, before this), so
+  /// the aim can be heard.
+  void LateUpdate() override;
   void OnDestroy() override;
-  bool WantsUpdate() const override { return false; }
 
  private:
   void Subscribe(bool subscribe);
@@ -59,6 +66,7 @@ class GameSounds : public KestFramework::CachedBehaviour {
   int _sceneLoadedListener = 0;
   bool _aiming = false;
   Engine::Ref<Engine::AudioSource> _sweep;
+  Engine::Ref<PowerIndicator> _powerIndicator;
 };
 
 }  // namespace Skerrow

@@ -152,6 +152,33 @@ TEST_F(GameSoundsTest, TheBusCuesThePowerBarThrowsAndTheJackpotAlsoAfterASceneLo
   }
 }
 
+TEST_F(GameSoundsTest, TheSweepClimbsAndFallsWithThePowerBarsMarker) {
+  LaunchIntoTheIslands();
+  Skerrow::PowerIndicator* bar = nullptr;
+  for (int frame = 0; frame < 600 && !(bar && !bar->IsStopped()); ++frame) {
+    runtime.Step(Frame);
+    bar = runtime.FindObjectOfType<Skerrow::PowerIndicator>();
+  }
+  ASSERT_TRUE(bar && !bar->IsStopped()) << "the player's first turn";
+  const Engine::Vector2 panel(0.3f * 1080.0f, 0.3f * 1920.0f);  // the touch panel, clear of the HUD
+  Press(panel);
+  AudioSource* sweep = nullptr;
+  for (const auto& player : AudioHelper::Instance().SoundPool().Pool())
+    if (player && player->IsPlaying() && player->Clip()->Name() == SoundNames::PowerSweep) sweep = player.Get();
+  ASSERT_NE(sweep, nullptr);
+  float lowest = 2.0f, highest = 1.0f;
+  for (int frame = 0; frame < 90; ++frame) {
+    runtime.Step(Frame);
+    EXPECT_FLOAT_EQ(sweep->Pitch(), GameSounds::SweepPitch(bar->Power()));
+    lowest = std::min(lowest, sweep->Pitch());
+    highest = std::max(highest, sweep->Pitch());
+  }
+  EXPECT_GT(highest - lowest, 0.5f) << "the marker went a good way up the bar";
+  Release(panel);
+  EXPECT_FALSE(sweep->IsPlaying());
+  EXPECT_FLOAT_EQ(sweep->Pitch(), 1.0f) << "back in the pool at its own pitch";
+}
+
 TEST_F(GameSoundsTest, TheJackpotSceneCrossFadesToItsOwnTune) {
   LaunchIntoTheIslands();
   AudioSource* islands = AudioHelper::Instance().Music();
