@@ -107,6 +107,9 @@ void Autoplay::Subscribe() {
   Messenger::AddListener(GameEvent::Aim_Power, Callback<AimData>(this, &Autoplay::GameEvent_OnAimPower));
   Messenger::AddListener(GameEvent::Game_LastHit, Callback<Engine::Node*>(this, &Autoplay::GameEvent_OnLastHit));
   Messenger::AddListener(GameEvent::Game_End, Callback<bool>(this, &Autoplay::GameEvent_OnGameEnd));
+  Messenger::AddListener(GameEvent::Jackpot_Turn, Callback<>(this, &Autoplay::GameEvent_OnJackpotTurn));
+  Messenger::AddListener(GameEvent::Jackpot_Hit,
+                         Callback<const Skerrow::JackpotBoard::Piece*>(this, &Autoplay::GameEvent_OnJackpotHit));
 }
 
 void Autoplay::Unsubscribe() {
@@ -115,6 +118,9 @@ void Autoplay::Unsubscribe() {
   Messenger::RemoveListener(GameEvent::Aim_Power, Callback<AimData>(this, &Autoplay::GameEvent_OnAimPower));
   Messenger::RemoveListener(GameEvent::Game_LastHit, Callback<Engine::Node*>(this, &Autoplay::GameEvent_OnLastHit));
   Messenger::RemoveListener(GameEvent::Game_End, Callback<bool>(this, &Autoplay::GameEvent_OnGameEnd));
+  Messenger::RemoveListener(GameEvent::Jackpot_Turn, Callback<>(this, &Autoplay::GameEvent_OnJackpotTurn));
+  Messenger::RemoveListener(GameEvent::Jackpot_Hit,
+                            Callback<const Skerrow::JackpotBoard::Piece*>(this, &Autoplay::GameEvent_OnJackpotHit));
 }
 
 void Autoplay::GameEvent_OnGameStart() {
@@ -142,6 +148,12 @@ void Autoplay::GameEvent_OnAimPower(AimData aimData) {
 void Autoplay::GameEvent_OnLastHit(Engine::Node*) { _lastHit = Now(); }
 
 void Autoplay::GameEvent_OnGameEnd(bool isWin) {
+  if (_phase == Phase::Jackpot) {
+    _jackpotEnded = true;
+    _turnPending = false;
+    if (_holding) LetGo();
+    return;
+  }
   if (_phase != Phase::Playing) return;
   _phase = Phase::WaitEnd;
   _endWon = isWin;
@@ -189,6 +201,9 @@ void Autoplay::Observe(Engine::Runtime& runtime) {
       TakeFlightPictures();
       FinishLevel(runtime);
       break;
+    case Phase::Jackpot:
+      PlayJackpot(runtime);
+      break;
     case Phase::Finished:
       break;
   }
@@ -196,7 +211,8 @@ void Autoplay::Observe(Engine::Runtime& runtime) {
 
 void Autoplay::TapStartPopup(Engine::Runtime& runtime) {
   if (runtime.ActiveSceneIndex() == Skerrow::GameConstants::SceneJackpotIndex) {
-    Fail("the jackpot level is next, and the autoplay cannot play it yet");
+    // Once per load: the played one stays on screen while the next scene fades in.
+    if (_jackpotLoad != _sceneLoads) BeginJackpot();
     return;
   }
   auto* start = runtime.FindObjectOfType<Skerrow::StartGame>();
@@ -247,25 +263,26 @@ void Autoplay::PlayTurn(Engine::Runtime& runtime) {
     return;
   }
   if (!_turnPending || !bar || Now() - _turnSeen < ReactionTime) return;
-  if (!_panelFound) {
-    auto* panel = runtime.FindObjectOfType<Skerrow::TouchPanel>();
-    const Vector2 screen(static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height()));
-    // Left of the middle and low: clear of the HUD at the top and of the bar at the right.
-    for (Vector2 share : {Vector2(0.3f, 0.3f), Vector2(0.25f, 0.5f), Vector2(0.5f, 0.15f), Vector2(0.15f, 0.7f)}) {
-      if (panel && TopmostAt(screen * share, panel->GetSceneObject())) {
-        _panelPixel = screen * share;
-        _panelFound = true;
-        break;
-      }
-    }
-    if (!_panelFound) {
-      Fail("no free spot on the touch panel to press");
-      return;
-    }
-  }
+  if (!FindPanel(runtime)) return;
   // Drawn at every throw, whatever the skill, so the game's own draws stay in step.
   _timingError = (1.0f - _options.skill) * MaxTimingError * Engine::Random::Range(-1.0f, 1.0f);
   Hold();
+}
+
+bool Autoplay::FindPanel(Engine::Runtime& runtime) {
+  if (_panelFound) return true;
+  auto* panel = runtime.FindObjectOfType<Skerrow::TouchPanel>();
+  const Vector2 screen(static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height()));
+  // Left of the middle and low: clear of the HUD at the top and of the bar at the right.
+  for (Vector2 share : {Vector2(0.3f, 0.3f), Vector2(0.25f, 0.5f), Vector2(0.5f, 0.15f), Vector2(0.15f, 0.7f)}) {
+    if (panel && TopmostAt(screen * share, panel->GetSceneObject())) {
+      _panelPixel = screen * share;
+      _panelFound = true;
+      return true;
+    }
+  }
+  Fail("no free spot on the touch panel to press");
+  return false;
 }
 
 void Autoplay::Aim(const Skerrow::PowerIndicator& bar) {
@@ -280,12 +297,16 @@ void Autoplay::Aim(const Skerrow::PowerIndicator& bar) {
   }
   const float height = bar.GetComponent<Engine::RectTransform>()->Size().y;
   const float power = Engine::InverseLerp(-height * 0.5f, height * 0.5f, bar.Indicator()->LocalPosition().y);
-  const float target = bar.AimRightPower();
+  if (ReleaseDue(power, bar.AimRightPower())) LetGo();
+}
+
+bool Autoplay::ReleaseDue(float power, float target) {
+  const double now = Now();
   const float step = power - _lastPower;
   const bool moved = _hasLastPower && step != 0.0f;
   _lastPower = power;
   _hasLastPower = true;
-  if (!moved) return;
+  if (!moved) return false;
 
   // Where the marker will be after one more frame, turned back at the bar's ends.
   float next = power + step;
@@ -296,14 +317,13 @@ void Autoplay::Aim(const Skerrow::PowerIndicator& bar) {
   if (_timingError >= 0.0f) {
     // On time or late: from the nearest frame, wait out the error.
     if (nearestNow && _bestSeen < 0.0) _bestSeen = now;
-    if (_bestSeen >= 0.0 && now - _bestSeen + 1e-6 >= _timingError) LetGo();
-    return;
+    return _bestSeen >= 0.0 && now - _bestSeen + 1e-6 >= _timingError;
   }
   // Early: let go once the marker is due at the centre within the error.
   const float frame = Engine::Time::DeltaTime();
   const float speed = frame > 0.0f ? step / frame : 0.0f;
   const float dueIn = speed != 0.0f ? (target - power) / speed : -1.0f;
-  if (nearestNow || (dueIn > 0.0f && dueIn <= -_timingError)) LetGo();
+  return nearestNow || (dueIn > 0.0f && dueIn <= -_timingError);
 }
 
 void Autoplay::TakeFlightPictures() {

@@ -25,6 +25,7 @@
 #include "engine/math/math.h"
 #include "framework/events/callback.h"
 #include "game/combat/power_indicator.h"
+#include "game/jackpot/jackpot_board.h"
 
 namespace Engine {
 class RectTransform;
@@ -48,6 +49,14 @@ struct AutoplayLevel {
   bool won = false;
   /// Throws by tier: Miss, OK, Great, Perfect.
   std::array<int, 4> throws{};
+  int coinsBefore = 0;
+  int coinsAfter = 0;
+};
+
+/// One jackpot bonus level as the autoplay played it.
+struct AutoplayJackpot {
+  /// The coins of each landing in order; -1 for a miss.
+  std::vector<int> hits;
   int coinsBefore = 0;
   int coinsAfter = 0;
 };
@@ -76,6 +85,8 @@ class Autoplay {
   /// Why the run stopped early; empty while it goes well.
   const std::string& Error() const { return _error; }
   const std::vector<AutoplayLevel>& Levels() const { return _levels; }
+  /// The jackpot levels met on the way; they come on top of the levels counted.
+  const std::vector<AutoplayJackpot>& Jackpots() const { return _jackpots; }
   /// One line over the whole run: levels won and lost, throws by tier, coins, the saved level.
   std::string Summary() const;
 
@@ -83,7 +94,7 @@ class Autoplay {
   bool Run(Engine::Runtime& runtime, float dt = 1.0f / 60.0f);
 
  private:
-  enum class Phase { WaitStart, Playing, WaitEnd, Finished };
+  enum class Phase { WaitStart, Playing, WaitEnd, Jackpot, Finished };
 
   void Subscribe();
   void Unsubscribe();
@@ -92,6 +103,8 @@ class Autoplay {
   void GameEvent_OnAimPower(Skerrow::PowerIndicator::AimData aimData);
   void GameEvent_OnLastHit(Engine::Node* bomb);
   void GameEvent_OnGameEnd(bool isWin);
+  void GameEvent_OnJackpotTurn();
+  void GameEvent_OnJackpotHit(const Skerrow::JackpotBoard::Piece* piece);
 
   void TapStartPopup(Engine::Runtime& runtime);
   /// A new level record, from the saved progress as the level begins.
@@ -100,6 +113,19 @@ class Autoplay {
   void Aim(const Skerrow::PowerIndicator& bar);
   void TakeFlightPictures();
   void FinishLevel(Engine::Runtime& runtime);
+  /// Finds a spot on the touch panel to hold, once per scene; false (and the run fails) if none.
+  bool FindPanel(Engine::Runtime& runtime);
+  /// Whether to let go now, with the marker at `power` of the bar heading for `target`, given
+  /// this throw's timing error. Follows the marker from frame to frame.
+  bool ReleaseDue(float power, float target);
+
+  // The jackpot level (autoplay_jackpot.cpp): tap the bonus popup, hold on every turn, let go
+  // at the richest piece's power, tap the win popup's button.
+  void BeginJackpot();
+  void PlayJackpot(Engine::Runtime& runtime);
+  void AimJackpot(Engine::Runtime& runtime);
+  void FinishJackpot(Engine::Runtime& runtime);
+  void JackpotPicture(const char* moment);
 
   /// Queues a press on the touch panel, or its release.
   void Hold();
@@ -156,6 +182,14 @@ class Autoplay {
   bool _throwPictured = false;
   double _lastHit = -1.0;
   bool _chasePictured = false;
+
+  // The jackpot level being played.
+  std::vector<AutoplayJackpot> _jackpots;
+  int _jackpotLoad = -1;
+  bool _bonusTapped = false;
+  bool _jackpotEnded = false;
+  double _firstPieceHit = -1.0;
+  bool _landingPictured = false;
 };
 
 }  // namespace Content

@@ -113,8 +113,8 @@ SceneObject* CombatTemplates::BuildEnemyTower() {
   return root;
 }
 
-SceneObject* CombatTemplates::BuildBomb() {
-  SceneObject* root = SceneObject::Create("Bomb");
+SceneObject* CombatTemplates::BuildBombBody(const char* name) {
+  SceneObject* root = SceneObject::Create(name);
   MeshParts::AddMesh(*root, Engine::MeshFactory::Sphere(0.2f, 12, 8), MeshParts::Lit(Color::FromHex(0x2B2B33)));
   SceneObject* fuse = SceneObject::Create("Fuse", &root->GetNode());
   fuse->GetNode().SetLocalPosition(Vector3(0.0f, 0.22f, 0.0f));
@@ -136,17 +136,23 @@ SceneObject* CombatTemplates::BuildBomb() {
   spark->Shape().radius = 0.02f;
 
   Engine::TrailRenderer* perfect =
-      Trail(*root, "PerfectTrail", 0.4f, Color::FromHex(0xE9503F), Color::FromHex(0xFFD54A, 0.0f));
+      Trail(*root, PerfectTrailName, 0.4f, Color::FromHex(0xE9503F), Color::FromHex(0xFFD54A, 0.0f));
   perfect->SetLifetime(0.5f);
-  Engine::TrailRenderer* normal = Trail(*root, "NormalTrail", 0.22f, Color(1.0f, 1.0f, 1.0f, 0.8f), Color(1.0f, 1.0f, 1.0f, 0.0f));
+  Trail(*root, NormalTrailName, 0.22f, Color(1.0f, 1.0f, 1.0f, 0.8f), Color(1.0f, 1.0f, 1.0f, 0.0f));
 
   auto* body = root->AddComponent<Engine::Rigidbody>();
   body->SetMass(1.0f);
   root->AddComponent<Engine::SphereCollider>()->SetRadius(0.2f);
   // A heavier fall than the world's gives a snappier arc that reads well on a phone.
   root->AddComponent<Skerrow::CustomGravityScale>()->SetGravityScale(1.6f);
+  return root;
+}
+
+SceneObject* CombatTemplates::BuildBomb() {
+  SceneObject* root = BuildBombBody("Bomb");
   auto* bomb = root->AddComponent<Skerrow::BombScript>();
-  bomb->SetTrails(&perfect->GetSceneObject(), &normal->GetSceneObject());
+  bomb->SetTrails(&root->GetNode().Find(PerfectTrailName)->GetSceneObject(),
+                  &root->GetNode().Find(NormalTrailName)->GetSceneObject());
   return root;
 }
 

@@ -77,15 +77,10 @@ Skerrow::LevelProgressUI* BuildStrip(Engine::Node* canvas, Engine::Text* caption
   return progress;
 }
 
-Skerrow::BonusBombUI* BuildBombCounter(Engine::Node* canvas) {
-  Engine::RectTransform* counter =
-      HudPieces::Place("BonusBomb", canvas, Vector2(280.0f, 116.0f), Top, Vector2(0.0f, -420.0f));
-  HudPieces::Backing(*counter);
-  HudPieces::Picture("Bomb", &counter->GetNode(), Vector2(100.0f), Vector2(-76.0f, 2.0f), HudArt::Bomb());
-  Engine::RectTransform* count = HudPieces::Place("Count", &counter->GetNode(), Vector2(150.0f, 100.0f),
-                                                  Vector2(1.0f, 0.5f), Vector2(-18.0f, 0.0f));
-  auto* bombs = counter->GetSceneObject().AddComponent<Skerrow::BonusBombUI>();
-  bombs->SetTxtMain(HudPieces::Label(&count->GetNode(), "x0", 76.0f, Color::White()));
+Skerrow::BonusBombUI* BuildTowerBombCounter(Engine::Node* canvas) {
+  BombCounterParts counter = LevelHud::BuildBombCounter(canvas);
+  auto* bombs = counter.root->GetSceneObject().AddComponent<Skerrow::BonusBombUI>();
+  bombs->SetTxtMain(counter.count);
   return bombs;
 }
 
@@ -100,7 +95,17 @@ Skerrow::NotificationText* BuildNotification(Engine::Node* canvas) {
 
 }  // namespace
 
-Skerrow::TutorialScript* LevelHud::BuildTutorialHint(Engine::Canvas& canvas) {
+BombCounterParts LevelHud::BuildBombCounter(Engine::Node* canvas) {
+  Engine::RectTransform* counter =
+      HudPieces::Place("BonusBomb", canvas, Vector2(280.0f, 116.0f), Top, Vector2(0.0f, -420.0f));
+  HudPieces::Backing(*counter);
+  HudPieces::Picture("Bomb", &counter->GetNode(), Vector2(100.0f), Vector2(-76.0f, 2.0f), HudArt::Bomb());
+  Engine::RectTransform* count = HudPieces::Place("Count", &counter->GetNode(), Vector2(150.0f, 100.0f),
+                                                  Vector2(1.0f, 0.5f), Vector2(-18.0f, 0.0f));
+  return {counter, HudPieces::Label(&count->GetNode(), "x0", 76.0f, Color::White())};
+}
+
+Skerrow::TutorialScript* LevelHud::BuildTutorialHint(Engine::Canvas& canvas, const std::string& words) {
   // The hint spans the power bar, which stands at the right edge a little below the middle.
   Engine::RectTransform* hint = HudPieces::Place("TutorialHint", &canvas.GetNode(),
                                                  Vector2(PowerBarTemplate::BarWidth, PowerBarTemplate::BarHeight),
@@ -122,7 +127,7 @@ Skerrow::TutorialScript* LevelHud::BuildTutorialHint(Engine::Canvas& canvas) {
   tip->SetPivot(Vector2(1.0f, 0.0f));
   tip->SetAnchoredPosition(Vector2(24.0f, 26.0f));
   HudPieces::Backing(*tip);
-  Engine::Text* text = HudPieces::Label(&tip->GetNode(), "HOLD TO AIM\nLET GO ON RED", 44.0f, Color::White());
+  Engine::Text* text = HudPieces::Label(&tip->GetNode(), words, 44.0f, Color::White());
   text->SetWrap(true);
   return hint->GetSceneObject().AddComponent<Skerrow::TutorialScript>();
 }
@@ -143,7 +148,7 @@ LevelHudParts LevelHud::Build(Engine::Canvas& canvas, Skerrow::WaypointManager& 
   parts.worldProgress = BuildWorldProgress(&band->GetNode());
 
   parts.levelProgress = BuildStrip(root, caption, waypoints);
-  parts.bombCounter = BuildBombCounter(root);
+  parts.bombCounter = BuildTowerBombCounter(root);
   parts.notification = BuildNotification(root);
   parts.tutorial = BuildTutorialHint(canvas);
   return parts;

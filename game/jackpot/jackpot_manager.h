@@ -8,10 +8,9 @@
 #include "engine/tween/tween.h"
 #include "framework/popups/popup_behaviour.h"
 #include "game/jackpot/jackpot_board.h"
+#include "game/jackpot/jackpot_thrower.h"
 
 namespace Skerrow {
-
-class JackpotThrower;
 
 class JackpotManager : public Engine::Component {
  public:

@@ -1,5 +1,7 @@
 #include "game/jackpot/jackpot_notification.h"
 
+#include <vector>
+
 #include "engine/core/scene_object.h"
 #include "engine/ui/text.h"
 #include "framework/utils/composite_format.h"
@@ -32,10 +34,11 @@ void JackpotNotification::GameEvent_OnJackpotHit(const JackpotBoard::Piece* piec
   if (!mark) return;
   Engine::SceneObject* shown = KestFramework::SceneObjectExtensions::Create(mark, &GetNode(), false);
   if (!piece) return;
-  if (auto* text = shown->GetComponentInChildren<Engine::Text>(true)) {
-    text->SetText(KestFramework::CompositeFormat::Format(CoinFormat, piece->Coin()));
-    text->SetColor(piece->Color());
-  }
+  // A mark may draw a shadow under its text: every copy shows the coins, the topmost (the
+  // last one drawn) takes the piece's colour.
+  std::vector<Engine::Text*> texts = shown->GetComponentsInChildren<Engine::Text>(true);
+  for (Engine::Text* text : texts) text->SetText(KestFramework::CompositeFormat::Format(CoinFormat, piece->Coin()));
+  if (!texts.empty()) texts.back()->SetColor(piece->Color());
 }
 
 }  // namespace Skerrow
