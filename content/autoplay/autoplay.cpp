@@ -243,7 +243,7 @@ void Autoplay::BeginLevel() {
   AutoplayLevel level;
   level.levelIndex = Skerrow::DataManager::GameProgress().LevelIndex();
   level.coinsBefore = Skerrow::DataManager::GameProgress().Coin();
-  if (_levels.empty()) _startCoins = level.coinsBefore;
+  if (_levels.empty() && _jackpots.empty()) _startCoins = level.coinsBefore;
   _levels.push_back(level);
   _firstRelease = -1.0;
   _aimPictured = false;
