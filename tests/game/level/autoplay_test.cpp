@@ -85,6 +85,35 @@ TEST_F(AutoplayTest, FiveLevelsAllWonLeaveTheSavedLevelAtFiveAndOpenTheJackpot) 
   EXPECT_EQ(progress.Coin() + spent, 50 + 55 + 60 + 65 + 80);
 }
 
+TEST_F(AutoplayTest, FromASavedJackpotItPlaysTheBonusLevelOnTopOfTheLevelsItCounts) {
+  Skerrow::GameProgress& saved = Skerrow::DataManager::GameProgress();
+  saved.SetLevelIndex(5);
+  saved.SetCoin(100);
+  saved.SetJackpotLevel(true);
+  bool ok = false;
+  const std::string printed = Play(runtime, {.levels = 1, .skill = 0.5f}, 7, ok);
+  ASSERT_TRUE(ok) << printed;
+  EXPECT_EQ(recorder.Count("Jackpot_Turn"), 5) << recorder.Joined();
+  EXPECT_EQ(recorder.Count("Jackpot_Aim"), 4);
+  EXPECT_EQ(recorder.Count("Game_End:won") + recorder.Count("Game_End:lost"), 2) << "the jackpot's end and the level's";
+  ASSERT_EQ(levels.size(), 1u) << printed;
+  EXPECT_EQ(levels[0].levelIndex, 5) << "the jackpot does not advance the level";
+
+  // The coins of the pieces hit are exactly what the jackpot paid.
+  int hits = 0, sum = 0;
+  for (const std::string& event : recorder.Events())
+    if (event.rfind("Jackpot_Hit:", 0) == 0) {
+      ++hits;
+      if (event != "Jackpot_Hit:miss") sum += std::stoi(event.substr(12));
+    }
+  EXPECT_EQ(hits, 4);
+  EXPECT_GT(sum, 0) << printed;
+  EXPECT_NE(printed.find("jackpot: 4 bombs |"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("| coins +" + std::to_string(sum) + " -> " + std::to_string(100 + sum)), std::string::npos)
+      << printed;
+  EXPECT_FALSE(Skerrow::DataManager::GameProgress().JackpotLevel());
+}
+
 TEST_F(AutoplayTest, ASeededRunRepeatsItselfToTheEvent) {
   const Content::AutoplayOptions options{.levels = 1, .skill = 0.4f};
   std::string printed[2];
