@@ -103,7 +103,7 @@ SceneObject* BuildBonusPopup() {
   Engine::Node* body = &look.body->GetNode();
   HudPieces::Picture("Coin", body, Vector2(170.0f), Vector2(0.0f, 160.0f), HudArt::Coin());
   Engine::RectTransform* message =
-      HudPieces::Place("Message", body, Vector2(780.0f, 270.0f), Vector2(0.5f, 0.0f), Vector2(0.0f, 0.0f));
+      HudPieces::Place("Message", body, Vector2(780.0f, 260.0f), Vector2(0.5f, 0.5f), Vector2(0.0f, -100.0f));
   PopupLook::AddMessage(*message, KestFramework::CompositeFormat::Format(
                                       "{0} bombs to throw!\nWin the coins of every\npiece they land on.",
                                       Skerrow::GameConfig::JackpotBomb()));
