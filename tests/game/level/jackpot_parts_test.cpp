@@ -2,6 +2,7 @@
 // the blink, the power bar, the bomb counter, the bomb's landing and the hit marks.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
 #include <fstream>
 
@@ -168,8 +169,10 @@ TEST_F(JackpotPartsTest, TheShippedBoardIsReadAndBadDesignerValuesAreRefusedWith
       ADD_FAILURE() << "accepted";
     } catch (const Engine::AssetError& error) {
       const std::string message = error.what();
-      EXPECT_NE(message.find(file.string() + ":"), std::string::npos) << message;
-      EXPECT_NE(message.find(c.field), std::string::npos) << message;
+      const size_t at = message.find(file.string() + ":");
+      ASSERT_NE(at, std::string::npos) << message;
+      EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(message[at + file.string().size() + 1]))) << "a line: " << message;
+      EXPECT_NE(message.find(std::string("field ") + c.field), std::string::npos) << message;
     }
   }
 }
