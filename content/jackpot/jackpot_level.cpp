@@ -4,6 +4,7 @@
 #include "content/combat/character_builder.h"
 #include "content/combat/combat_templates.h"
 #include "content/combat/mesh_parts.h"
+#include "content/combat/power_bar_template.h"
 #include "content/flow/flow_templates.h"
 #include "content/hud/hud_pieces.h"
 #include "content/hud/hud_templates.h"
@@ -13,6 +14,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/runtime.h"
 #include "engine/render/mesh_factory.h"
+#include "engine/ui/image.h"
 #include "game/jackpot/jackpot_board.h"
 #include "game/jackpot/jackpot_board_asset.h"
 #include "game/jackpot/jackpot_bomb_capacity.h"
@@ -94,6 +96,24 @@ void BuildCaption(Engine::Node* canvas) {
   caption->GetSceneObject().AddComponent<Skerrow::CurrentLevelText>();
 }
 
+// A strip of the pieces' colours along the bar's left edge, each as tall as its share of the
+// board: the player sees which piece a fill reaches.
+void BuildPieceStrip(Skerrow::JackpotPower& power, const Skerrow::JackpotBoardAsset& asset) {
+  float sum = 0.0f;
+  for (const Skerrow::JackpotBoard::Piece& piece : asset.pieces) sum += piece.Size();
+  if (!(sum > 0.0f)) return;
+  float bottom = 0.0f;
+  for (const Skerrow::JackpotBoard::Piece& piece : asset.pieces) {
+    const float height = piece.Size() / sum * PowerBarTemplate::BarHeight;
+    Engine::RectTransform* band = UiBuilder::Element("PieceBand", &power.GetNode(), Vector2(18.0f, height - 4.0f));
+    band->SetAnchors(Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f));
+    band->SetPivot(Vector2(1.0f, 0.0f));
+    band->SetAnchoredPosition(Vector2(-12.0f, bottom + 2.0f));
+    UiBuilder::AddImage(*band, piece.Color())->SetRaycastTarget(false);
+    bottom += height;
+  }
+}
+
 }  // namespace
 
 void JackpotLevel::Register() {
@@ -137,6 +157,7 @@ JackpotLevelParts JackpotLevel::Build() {
 
   parts.power = Engine::Template(JackpotTemplates::PowerBar).Instantiate(hud, false)->GetComponent<Skerrow::JackpotPower>();
   parts.power->SetFillSpeed(asset.fillSpeed);
+  BuildPieceStrip(*parts.power, asset);
   parts.tutorial = LevelHud::BuildTutorialHint(canvas, TutorialWords);
   return parts;
 }
