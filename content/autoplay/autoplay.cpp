@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "content/autoplay/screen_reading.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
@@ -50,35 +51,12 @@ std::string Throws(const std::array<int, 4>& throws) {
   return text.str();
 }
 
-// The screen pixel under the centre of a UI element (origin at the bottom left).
-Vector2 ScreenPixelOf(Engine::RectTransform& rect) {
-  Engine::Canvas* canvas = rect.RootCanvas();
-  canvas->UpdateLayout();
-  Engine::Vector3 corners[4];
-  rect.GetWorldCorners(corners);
-  const Engine::Vector3 local = canvas->GetNode().InverseTransformPoint((corners[0] + corners[2]) * 0.5f);
-  const Vector2 screen(static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height()));
-  return screen * 0.5f + Vector2(local) * canvas->ScaleFactor();
-}
-
-// Whether the topmost thing under `pixel` that takes touches is `object`.
-bool TopmostAt(Vector2 pixel, const Engine::SceneObject& object) {
-  std::vector<Engine::RaycastResult> hits = Engine::EventSystem::Current().RaycastAll(pixel);
-  return !hits.empty() && hits.front().object == &object;
-}
-
-// The popup on `owner`'s object once it has opened and takes input.
-bool Shown(const Engine::Component& owner) {
-  auto* popup = owner.GetComponent<KestFramework::PopupBehaviour>();
-  auto* group = owner.GetComponent<Engine::CanvasGroup>();
-  return popup && group && popup->InputEnabled() && group->Interactable();
-}
-
 }  // namespace
 
 Autoplay::Autoplay(AutoplayOptions options, std::ostream& out, Screenshot screenshot)
     : _options(options), _out(out), _screenshot(std::move(screenshot)) {
   _options.skill = Engine::Clamp01(_options.skill);
+  if (_options.tour) _tour = std::make_unique<SettingsTour>(out, _screenshot);
 }
 
 Autoplay::~Autoplay() {
@@ -182,6 +160,11 @@ void Autoplay::Observe(Engine::Runtime& runtime) {
       TapStartPopup(runtime);
       break;
     case Phase::Playing:
+      if (_tour && !_tour->Done()) {
+        _tour->Observe(runtime);
+        if (!_tour->Error().empty()) Fail("the tour: " + _tour->Error());
+        break;
+      }
       PlayTurn(runtime);
       TakeFlightPictures();
       break;
@@ -252,7 +235,7 @@ void Autoplay::PlayTurn(Engine::Runtime& runtime) {
     const Vector2 screen(static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height()));
     // Left of the middle and low: clear of the HUD at the top and of the bar at the right.
     for (Vector2 share : {Vector2(0.3f, 0.3f), Vector2(0.25f, 0.5f), Vector2(0.5f, 0.15f), Vector2(0.15f, 0.7f)}) {
-      if (panel && TopmostAt(screen * share, panel->GetSceneObject())) {
+      if (panel && ScreenReading::TopmostAt(screen * share, panel->GetSceneObject())) {
         _panelPixel = screen * share;
         _panelFound = true;
         break;
@@ -371,8 +354,8 @@ void Autoplay::LetGo() {
 }
 
 void Autoplay::Tap(Engine::RectTransform& button) {
-  const Vector2 pixel = ScreenPixelOf(button);
-  if (!TopmostAt(pixel, button.GetSceneObject())) {
+  const Vector2 pixel = ScreenReading::PixelOf(button);
+  if (!ScreenReading::TopmostAt(pixel, button.GetSceneObject())) {
     Fail("'" + button.GetSceneObject().Name() + "' is covered where it should be tapped");
     return;
   }
@@ -388,7 +371,7 @@ void Autoplay::Picture(const char* moment) {
 }
 
 bool Autoplay::ReadyForTap(const Engine::Component& owner) {
-  if (!Shown(owner)) {
+  if (!ScreenReading::PopupShown(owner)) {
     _popupReady = -1.0;
     return false;
   }

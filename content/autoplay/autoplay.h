@@ -17,6 +17,7 @@
 // seeded run repeats itself exactly.
 #include <array>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "engine/core/object.h"
 #include "engine/math/math.h"
 #include "framework/events/callback.h"
+#include "content/autoplay/settings_tour.h"
 #include "game/combat/power_indicator.h"
 
 namespace Engine {
@@ -40,6 +42,8 @@ struct AutoplayOptions {
   float skill = 1.0f;
   /// Real seconds one level may last before the run gives up on it.
   float levelTimeout = 300.0f;
+  /// Before the first throw, walk through the settings menu and the cheat panel (SettingsTour).
+  bool tour = false;
 };
 
 /// One level as the autoplay played it.
@@ -116,6 +120,7 @@ class Autoplay {
   AutoplayOptions _options;
   std::ostream& _out;
   Screenshot _screenshot;
+  std::unique_ptr<SettingsTour> _tour;
   Engine::Runtime* _runtime = nullptr;
   int _sceneListener = 0;
   int _sceneLoads = 0;
