@@ -112,6 +112,7 @@ struct SwitchCase {
   std::function<KestData<bool>&()> setting;
   std::function<Skerrow::ButtonToggle*(const Content::SettingsHudParts&)> toggle;
   std::function<bool()> applied;  // what the switch drives: a volume of 1, haptics on
+  friend void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SavedSwitch : public SettingsMenuTest, public ::testing::WithParamInterface<SwitchCase> {};
