@@ -28,7 +28,7 @@ using Engine::Vector2;
 namespace {
 
 constexpr int Rows = 15;
-constexpr float FieldWidth = 300.0f;
+constexpr float FieldWidth = 270.0f;
 constexpr float FieldHeight = 70.0f;
 constexpr float CardHeight = 140.0f + 170.0f + 60.0f * 2.5f + Rows * CheatPanelTemplate::RowHeight + 30.0f;
 

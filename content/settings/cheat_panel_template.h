@@ -10,7 +10,7 @@ class CheatPanelTemplate {
  public:
   static constexpr const char* Name = "CheatPanel";
   static constexpr float RowHeight = 84.0f;
-  static constexpr float LabelFontSize = 42.0f;
+  static constexpr float LabelFontSize = 40.0f;
   static constexpr float FieldFontSize = 46.0f;
 
   static Engine::SceneObject* Build();
