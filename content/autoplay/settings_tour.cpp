@@ -95,6 +95,8 @@ void SettingsTour::Observe(Engine::Runtime& runtime) {
       if (settings->IsFolded() && !settings->IsMoving()) {
         _step = Step::OpenPanel;
         _lastAction = Now();
+      } else if (Waited(Patience)) {
+        Fail("the settings did not fold");
       }
       break;
     case Step::OpenPanel:
