@@ -76,8 +76,6 @@ void AddOptions(CLI::App& app, AppOptions& options) {
                "--cheats type into the cheat panel), printing every change")
       ->needs(autoplay);
   app.add_flag("--cheats", options.cheats, "Developer mode: keep the cheat panel's button on the HUD");
-  app.add_flag("--demo", options.demo, "Show the renderer's demo scene (a duel on the islands) instead of the game")
-      ->excludes(autoplay);
   auto* width = app.add_option("--width", raw->width, "Width: window points, or pixels with --headless (1080)")
                     ->check(CLI::Range(16, 8192));
   auto* height = app.add_option("--height", raw->height, "Height: window points, or pixels with --headless (1920)")

@@ -40,8 +40,6 @@ struct AppOptions {
   bool tour = false;
   /// Developer mode: the cheat button stays on the HUD.
   bool cheats = false;
-  /// The renderer's showcase scene instead of the game.
-  bool demo = false;
 };
 
 /// The result of reading the command line: the options, or the exit code to leave with

@@ -13,7 +13,7 @@
 #include "game/flow/end_game_handler.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/slow_motion_script.h"
-#include "game/world/enemy_spawner.h"
+#include "game/combat/enemy_spawner.h"
 #include "game/world/waypoint_manager.h"
 
 namespace Content {

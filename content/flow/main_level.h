@@ -7,8 +7,8 @@
 //
 //   Engine::Registry::RegisterScene(1, "Main", [] { Content::BuildMainLevel(); });
 #include "content/hud/level_hud.h"
-#include "content/scenes/scene_frame.h"
 #include "content/settings/settings_hud.h"
+#include "content/ui/scene_frame.h"
 
 namespace Skerrow {
 class EndGameHandler;

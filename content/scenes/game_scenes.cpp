@@ -2,8 +2,8 @@
 
 #include "content/flow/flow_content.h"
 #include "content/flow/main_level.h"
-#include "content/scenes/scene_frame.h"
 #include "content/settings/settings_content.h"
+#include "content/ui/scene_frame.h"
 #include "content/ui/ui_builder.h"
 #include "engine/core/runtime.h"
 #include "game/flow/game_constants.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "content/combat/sprite_painter.h"
+#include "content/ui/sprite_painter.h"
 #include "engine/math/math.h"
 
 namespace Content {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "content/coins/coin_bar_template.h"
 #include "content/settings/cheat_panel_template.h"
 #include "content/settings/settings_art.h"
+#include "content/ui/hud_layout.h"
 #include "content/ui/ui_builder.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
@@ -22,10 +22,10 @@ using Engine::Vector2;
 
 namespace {
 
-constexpr float Edge = 16.0f;
-// The top band with the caption starts this far down; the buttons start level with it.
-constexpr float Top = 34.0f;
-constexpr float Pitch = SettingsHud::ButtonSize + 14.0f;
+using Layout = HudLayout::Buttons;
+constexpr float Edge = Layout::Edge;
+constexpr float Top = Layout::Top;
+constexpr float Pitch = Layout::Size + Layout::Gap;
 
 // A round button `name` whose centre stands `centre` from the top left (or top right) corner.
 Engine::SceneObject* RoundButton(const char* name, Engine::Node* canvas, Vector2 corner, Vector2 centre,
@@ -82,8 +82,9 @@ SettingsHudParts SettingsHud::Build(Engine::Canvas& canvas) {
                    ->AddComponent<Skerrow::ButtonHome>();
 
   // Under the coin bar, right-aligned with it.
-  const float rightX = -CoinBarTemplate::Margin - ButtonSize * 0.5f;
-  const float rightY = -CoinBarTemplate::TopMargin - CoinBarTemplate::Height - 14.0f - ButtonSize * 0.5f;
+  const float rightX = -HudLayout::CoinBar::Margin - ButtonSize * 0.5f;
+  const float rightY =
+      -HudLayout::CoinBar::TopMargin - HudLayout::CoinBar::Height - Layout::UnderCoinBar - ButtonSize * 0.5f;
   parts.reload = RoundButton("Reload", root, topRight, Vector2(rightX, rightY), SettingsArt::Reload())
                      ->AddComponent<Skerrow::ButtonReload>();
   // Under the reload button: beside it, the cheat button would reach into the caption's band.

@@ -6,6 +6,8 @@
 // developer mode, the cheat button. Every touch target is ButtonSize square.
 //
 //   SettingsHudParts buttons = SettingsHud::Build(*frame.canvas);
+#include "content/ui/hud_layout.h"
+
 namespace Engine {
 class Canvas;
 }
@@ -33,7 +35,7 @@ struct SettingsHudParts {
 class SettingsHud {
  public:
   /// Side of every button's square, in reference pixels: comfortably under a thumb.
-  static constexpr float ButtonSize = 128.0f;
+  static constexpr float ButtonSize = HudLayout::Buttons::Size;
   /// Seconds of the settings' fold and unfold.
   static constexpr float FoldDuration = 0.25f;
 

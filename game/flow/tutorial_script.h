@@ -7,6 +7,7 @@
 //   any     --Hide------------------------> hidden
 #include "engine/tween/tween.h"
 #include "framework/core/cached_behaviour.h"
+#include "framework/events/bus_subscription.h"
 #include "game/combat/power_indicator.h"
 
 namespace Skerrow {
@@ -31,11 +32,12 @@ class TutorialScript : public KestFramework::CachedBehaviour {
   void GameEvent_OnJackpotTurn() { Show(); }
   void GameEvent_OnJackpotAim(float) { Hide(); }
   void GameEvent_OnGameEnd(bool) { Hide(); }
-  /// Adds (true) or removes the listeners of this level kind.
-  void Listen(bool subscribe);
+  /// Subscribes the listeners of this level kind.
+  void Listen();
 
   Engine::Tween _tween;
   bool _jackpot = false;
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

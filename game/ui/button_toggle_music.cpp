@@ -1,6 +1,6 @@
 #include "game/ui/button_toggle_music.h"
 
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 
 namespace Skerrow {
 

@@ -1,6 +1,6 @@
 #include "game/ui/cheat_field_damage_level.h"
 
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 
 namespace Skerrow {
 

@@ -1,6 +1,6 @@
 #include "game/ui/cheat_field_toggle_jackpot.h"
 
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 
 namespace Skerrow {
 

@@ -1,7 +1,5 @@
 #include "game/ui/shown_in_play.h"
 
-#include "game/flow/bus_subscription.h"
-
 namespace Skerrow {
 
 using KestFramework::GameEvent;
@@ -9,18 +7,11 @@ using KestFramework::GameEvent;
 void ShownInPlay::Begin(Engine::SceneObject& object) {
   _object = &object;
   object.SetActive(false);
-  Listen(true);
+  _bus.Add(GameEvent::Game_Start, this, &ShownInPlay::GameEvent_OnGameStart);
+  _bus.Add(GameEvent::Game_End, this, &ShownInPlay::GameEvent_OnGameEnd);
 }
 
-void ShownInPlay::End() {
-  if (_listening) Listen(false);
-}
-
-void ShownInPlay::Listen(bool subscribe) {
-  _listening = subscribe;
-  BusSubscription::Set(subscribe, GameEvent::Game_Start, Callback<>(this, &ShownInPlay::GameEvent_OnGameStart));
-  BusSubscription::Set(subscribe, GameEvent::Game_End, Callback<bool>(this, &ShownInPlay::GameEvent_OnGameEnd));
-}
+void ShownInPlay::End() { _bus.Release(); }
 
 void ShownInPlay::GameEvent_OnGameStart() {
   if (Engine::SceneObject* object = _object.Get()) object->SetActive(true);

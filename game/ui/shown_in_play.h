@@ -1,9 +1,10 @@
 #pragma once
 // What a widget that belongs to play holds: once started it hides its object, shows it on
-// Game_Start and hides it again on Game_End. The owner calls Begin when first started and
-// End on destruction.
+// Game_Start and hides it again on Game_End. The owner calls Begin when first started; the
+// listeners come off the bus with the owner.
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "framework/events/bus_subscription.h"
 
 namespace Skerrow {
 
@@ -12,7 +13,6 @@ class ShownInPlay {
   ShownInPlay() = default;
   ShownInPlay(const ShownInPlay&) = delete;
   ShownInPlay& operator=(const ShownInPlay&) = delete;
-  ~ShownInPlay() { End(); }
 
   /// Hides `object` and follows the level's start and end.
   void Begin(Engine::SceneObject& object);
@@ -22,10 +22,9 @@ class ShownInPlay {
  private:
   void GameEvent_OnGameStart();
   void GameEvent_OnGameEnd(bool isWin);
-  void Listen(bool subscribe);
 
   Engine::Ref<Engine::SceneObject> _object;
-  bool _listening = false;
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

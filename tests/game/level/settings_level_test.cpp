@@ -3,7 +3,7 @@
 // mode, and the autoplay's tour of both, twice on the same saves.
 #include <sstream>
 
-#include "content/autoplay/autoplay.h"
+#include "autoplay/autoplay.h"
 #include "engine/core/input.h"
 #include "engine/haptics/haptics.h"
 #include "engine/ui/button.h"
@@ -14,7 +14,7 @@
 #include "framework/events/messenger.h"
 #include "framework/popups/popup_behaviour.h"
 #include "game/config/game_config.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "game/ui/button_cheat.h"
 #include "game/ui/button_home.h"
 #include "game/ui/button_reload.h"
@@ -212,7 +212,7 @@ TEST_F(SettingsLevelTest, TheTourFlipsEverySwitchThroughTapsAndASecondRunShowsWh
   Skerrow::DataManager::Reset();
   auto play = [this](Engine::Runtime& on, std::vector<std::string>& pictures) {
     std::ostringstream out;
-    Content::Autoplay autoplay({.levels = 1, .skill = 1.0f, .tour = true}, out,
+    Skerrow::Autoplay autoplay({.levels = 1, .skill = 1.0f, .tour = true}, out,
                                [&pictures](const std::string& name) { pictures.push_back(name); });
     RegisterContent();
     on.Boot(0);

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "content/autoplay/screen_reading.h"
+#include "autoplay/screen_reading.h"
 #include "content/ui/ui_builder.h"
 #include "engine/core/files.h"
 #include "engine/core/input.h"
@@ -18,7 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/events/messenger.h"
 #include "framework/popups/popup_root_setter.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "game/ui/button_cheat.h"
 
 namespace SettingsTest {
@@ -54,7 +54,7 @@ class SettingsFixture : public ::testing::Test {
 
   /// A finger down on the centre of `rect` now, up a frame later (two frame steps).
   void Tap(Engine::RectTransform& rect) {
-    const Engine::Vector2 pixel = Content::ScreenReading::PixelOf(rect);
+    const Engine::Vector2 pixel = Skerrow::ScreenReading::PixelOf(rect);
     Engine::Input::QueuePointer({Engine::PointerPhase::Down, 0, pixel});
     runtime.Step(Frame);
     Engine::Input::QueuePointer({Engine::PointerPhase::Up, 0, pixel});

@@ -63,7 +63,7 @@ TEST_F(SettingsMenuTest, StartsFoldedUnfoldsOnATapAndTakesClicksOnlyOnArrival) {
   // Half way out, a tap that reaches a moving switch changes nothing.
   RunFor(Content::SettingsHud::FoldDuration * 0.5f);
   Engine::RectTransform& moving = *Engine::RectTransform::Of(hud.vibration->GetSceneObject());
-  ASSERT_TRUE(Content::ScreenReading::TopmostAt(Content::ScreenReading::PixelOf(moving), moving.GetSceneObject()));
+  ASSERT_TRUE(Skerrow::ScreenReading::TopmostAt(Skerrow::ScreenReading::PixelOf(moving), moving.GetSceneObject()));
   Tap(moving);
   EXPECT_TRUE(Skerrow::DataManager::GameSettings().VibrationEnabled().Data());
   EXPECT_TRUE(hud.settings->IsMoving());
@@ -86,7 +86,7 @@ TEST_F(SettingsMenuTest, AClickMidMotionFoldsBackFromWhereTheMenuStands) {
   hud = Content::SettingsHud::Build(*canvas);
   hud.settings->SetDuration(0.3f);
   runtime.Step(Frame);
-  const Engine::Vector2 pixel = Content::ScreenReading::PixelOf(*Engine::RectTransform::Of(hud.settings->GetSceneObject()));
+  const Engine::Vector2 pixel = Skerrow::ScreenReading::PixelOf(*Engine::RectTransform::Of(hud.settings->GetSceneObject()));
   auto click = [&] {
     Engine::Input::QueuePointer({Engine::PointerPhase::Down, 0, pixel});
     runtime.Step(Frame);
@@ -171,7 +171,7 @@ TEST_F(SettingsMenuTest, EveryButtonIsAThumbSizedTargetInATopCorner) {
     Engine::RectTransform* rect = Engine::RectTransform::Of(button->GetSceneObject());
     EXPECT_GE(rect->Size().x, 120.0f);
     EXPECT_GE(rect->Size().y, 120.0f);
-    const Engine::Vector2 pixel = Content::ScreenReading::PixelOf(*rect);
+    const Engine::Vector2 pixel = Skerrow::ScreenReading::PixelOf(*rect);
     EXPECT_GT(pixel.y, 1920.0f * 0.6f) << "in the top band of the screen";
     EXPECT_TRUE(pixel.x < 1080.0f * 0.2f || pixel.x > 1080.0f * 0.8f) << "in a corner, clear of the caption";
   }
