@@ -4,7 +4,7 @@
 
 #include "content/combat/character_builder.h"
 #include "content/combat/combat_widgets.h"
-#include "content/combat/mesh_parts.h"
+#include "content/ui/mesh_parts.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
@@ -22,9 +22,9 @@
 #include "game/combat/enemy_bomber_script.h"
 #include "game/combat/enemy_tower_script.h"
 #include "game/combat/fall_component.h"
-#include "game/combat/move_handler.h"
+#include "game/motion/move_handler.h"
 #include "game/combat/player_script.h"
-#include "game/combat/rotate_handler.h"
+#include "game/motion/rotate_handler.h"
 
 namespace Content {
 

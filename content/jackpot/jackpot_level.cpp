@@ -3,8 +3,8 @@
 #include "content/coins/coins_content.h"
 #include "content/combat/character_builder.h"
 #include "content/combat/combat_templates.h"
-#include "content/combat/mesh_parts.h"
-#include "content/combat/power_bar_template.h"
+#include "content/ui/hud_layout.h"
+#include "content/ui/mesh_parts.h"
 #include "content/flow/flow_templates.h"
 #include "content/hud/hud_pieces.h"
 #include "content/hud/hud_templates.h"
@@ -104,7 +104,7 @@ void BuildPieceStrip(Skerrow::JackpotPower& power, const Skerrow::JackpotBoardAs
   if (!(sum > 0.0f)) return;
   float bottom = 0.0f;
   for (const Skerrow::JackpotBoard::Piece& piece : asset.pieces) {
-    const float height = piece.Size() / sum * PowerBarTemplate::BarHeight;
+    const float height = piece.Size() / sum * HudLayout::PowerBar::Height;
     Engine::RectTransform* band = UiBuilder::Element("PieceBand", &power.GetNode(), Vector2(18.0f, height - 4.0f));
     band->SetAnchors(Vector2(0.0f, 0.0f), Vector2(0.0f, 0.0f));
     band->SetPivot(Vector2(1.0f, 0.0f));

@@ -4,7 +4,7 @@
 // conductor, and the HUD: caption, coins, bomb counter, hit marks, the power bar and its hint.
 //
 //   Engine::Registry::RegisterScene(2, "Jackpot", [] { Content::BuildJackpotLevel(); });
-#include "content/scenes/scene_frame.h"
+#include "content/ui/scene_frame.h"
 
 namespace Skerrow {
 class JackpotBoard;

@@ -1,9 +1,9 @@
 #include "content/jackpot/jackpot_templates.h"
 
 #include "content/combat/combat_templates.h"
-#include "content/combat/mesh_parts.h"
-#include "content/combat/power_bar_template.h"
-#include "content/combat/ui_parts.h"
+#include "content/ui/hud_layout.h"
+#include "content/ui/mesh_parts.h"
+#include "content/ui/ui_parts.h"
 #include "content/hud/hud_art.h"
 #include "content/hud/hud_pieces.h"
 #include "content/ui/popup_look.h"
@@ -66,7 +66,7 @@ SceneObject* BuildPowerBar() {
   Engine::RectTransform* bar = Engine::RectTransform::Of(*root);
   bar->SetAnchors(Vector2(1.0f, 0.5f), Vector2(1.0f, 0.5f));
   bar->SetPivot(Vector2(1.0f, 0.5f));
-  bar->SetSizeDelta(Vector2(PowerBarTemplate::BarWidth, PowerBarTemplate::BarHeight));
+  bar->SetSizeDelta(Vector2(HudLayout::PowerBar::Width, HudLayout::PowerBar::Height));
   bar->SetAnchoredPosition(Vector2(-72.0f, -120.0f));
   UiParts::Stretched("Frame", root->GetNode(), 6.0f, Color(1.0f, 1.0f, 1.0f, 0.9f), 1.6f);
   UiParts::Stretched("Back", root->GetNode(), 0.0f, Color::FromHex(0x2B2B33), 2.0f);
@@ -84,7 +84,7 @@ SceneObject* BuildPowerBar() {
   SceneObject* marker = SceneObject::Create("Marker", &root->GetNode());
   Engine::RectTransform* markerRect = Engine::RectTransform::Of(*marker);
   markerRect->SetAnchors(Vector2(0.5f, 0.0f), Vector2(0.5f, 0.0f));
-  markerRect->SetSizeDelta(Vector2(PowerBarTemplate::BarWidth + 44.0f, 30.0f));
+  markerRect->SetSizeDelta(Vector2(HudLayout::PowerBar::Width + 44.0f, 30.0f));
   UiParts::RoundedImage(*marker, Color::FromHex(0x24242B), 4.0f);
   UiParts::Stretched("Fill", marker->GetNode(), -5.0f, Color::White(), 6.0f);
 

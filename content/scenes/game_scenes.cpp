@@ -3,7 +3,8 @@
 #include "content/flow/flow_content.h"
 #include "content/flow/main_level.h"
 #include "content/jackpot/jackpot_level.h"
-#include "content/scenes/scene_frame.h"
+#include "content/settings/settings_content.h"
+#include "content/ui/scene_frame.h"
 #include "content/ui/ui_builder.h"
 #include "engine/core/runtime.h"
 #include "game/flow/game_constants.h"
@@ -30,6 +31,7 @@ void GameScenes::Register() {
   // The main level's own popups and HUD pieces come with the scene that shows them.
   RegisterFlow();
   RegisterHud();
+  RegisterSettings();
   JackpotLevel::Register();
   Engine::Registry::RegisterScene(StartupIndex, "Startup", BuildStartup);
   Engine::Registry::RegisterScene(Skerrow::GameConstants::SceneMainIndex, "Main", BuildMain);

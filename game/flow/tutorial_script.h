@@ -7,6 +7,7 @@
 //   any     --Hide------------------------> hidden
 #include "engine/tween/tween.h"
 #include "framework/core/cached_behaviour.h"
+#include "framework/events/bus_subscription.h"
 #include "game/combat/power_indicator.h"
 
 namespace Skerrow {
@@ -37,12 +38,13 @@ class TutorialScript : public KestFramework::CachedBehaviour {
     _ended = true;
     Hide();
   }
-  /// Adds (true) or removes the listeners of this level kind.
-  void Listen(bool subscribe);
+  /// Subscribes the listeners of this level kind.
+  void Listen();
 
   Engine::Tween _tween;
   bool _jackpot = false;
   bool _ended = false;
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

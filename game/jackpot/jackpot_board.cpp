@@ -5,7 +5,7 @@
 
 #include "engine/core/scene_object.h"
 #include "framework/utils/scene_object_extensions.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "game/jackpot/jackpot_piece.h"
 
 namespace Skerrow {

@@ -3,32 +3,23 @@
 #include "framework/events/messenger.h"
 #include "framework/utils/composite_format.h"
 #include "game/config/game_config.h"
-#include "game/flow/bus_subscription.h"
 
 namespace Skerrow {
 
 using KestFramework::GameEvent;
 
 void JackpotBombCapacity::Start() {
-  Listen(true);
+  Listen();
   _bombCapacity = GameConfig::JackpotBomb();
   UpdateUI();
   CacheSceneObject().SetActive(false);
 }
 
-void JackpotBombCapacity::OnDestroy() {
-  if (_listening) Listen(false);
-}
-
-void JackpotBombCapacity::Listen(bool subscribe) {
-  _listening = subscribe;
-  BusSubscription::Set(subscribe, GameEvent::Game_Start,
-                       Callback<>(this, &JackpotBombCapacity::GameEvent_OnGameStart));
-  BusSubscription::Set(subscribe, GameEvent::Jackpot_Aim,
-                       Callback<float>(this, &JackpotBombCapacity::GameEvent_OnJackpotAim));
-  BusSubscription::Set(subscribe, GameEvent::Jackpot_Turn,
-                       Callback<>(this, &JackpotBombCapacity::GameEvent_OnJackpotTurn));
-  BusSubscription::Set(subscribe, GameEvent::Game_End, Callback<bool>(this, &JackpotBombCapacity::GameEvent_OnGameEnd));
+void JackpotBombCapacity::Listen() {
+  _bus.Add(GameEvent::Game_Start, this, &JackpotBombCapacity::GameEvent_OnGameStart);
+  _bus.Add(GameEvent::Jackpot_Aim, this, &JackpotBombCapacity::GameEvent_OnJackpotAim);
+  _bus.Add(GameEvent::Jackpot_Turn, this, &JackpotBombCapacity::GameEvent_OnJackpotTurn);
+  _bus.Add(GameEvent::Game_End, this, &JackpotBombCapacity::GameEvent_OnGameEnd);
 }
 
 void JackpotBombCapacity::UpdateUI() {

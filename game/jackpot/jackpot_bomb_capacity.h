@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
 #include "framework/core/cached_behaviour.h"
+#include "framework/events/bus_subscription.h"
 
 namespace Skerrow {
 
@@ -20,7 +21,6 @@ class JackpotBombCapacity : public KestFramework::CachedBehaviour {
   void UpdateUI();
 
   void Start() override;
-  void OnDestroy() override;
   bool WantsUpdate() const override { return false; }
 
  private:
@@ -28,12 +28,12 @@ class JackpotBombCapacity : public KestFramework::CachedBehaviour {
   void GameEvent_OnJackpotAim(float power);
   void GameEvent_OnJackpotTurn();
   void GameEvent_OnGameEnd(bool isWin);
-  void Listen(bool subscribe);
+  void Listen();
 
   Engine::Ref<Engine::Text> _txtMain;
   int _bombCapacity = 0;
   bool _ended = false;
-  bool _listening = false;
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

@@ -6,8 +6,7 @@
 #include "framework/utils/scene_object_extensions.h"
 #include "game/config/gameplay_config.h"
 #include "game/config/template_factory.h"
-#include "game/flow/bus_subscription.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "game/flow/win_game_manager.h"
 #include "game/jackpot/jackpot_thrower.h"
 
@@ -23,7 +22,7 @@ void JackpotManager::Start() {
   _bonus = popup;
   popup->OnClose += Callback<>(this, &JackpotManager::PopupBonus_OnClose);
   popup->OnClosed += Callback<>(this, &JackpotManager::PopupBonus_OnClosed);
-  Listen(true);
+  Listen();
 }
 
 void JackpotManager::OnDestroy() {
@@ -31,16 +30,13 @@ void JackpotManager::OnDestroy() {
     popup->OnClose -= Callback<>(this, &JackpotManager::PopupBonus_OnClose);
     popup->OnClosed -= Callback<>(this, &JackpotManager::PopupBonus_OnClosed);
   }
-  if (_listening) Listen(false);
   _tween.Kill();
 }
 
-void JackpotManager::Listen(bool subscribe) {
-  _listening = subscribe;
-  BusSubscription::Set(subscribe, GameEvent::Jackpot_Aim, Callback<float>(this, &JackpotManager::GameEvent_OnJackpotAim));
-  BusSubscription::Set(subscribe, GameEvent::Jackpot_Hit,
-                       Callback<const JackpotBoard::Piece*>(this, &JackpotManager::GameEvent_OnJackpotHit));
-  BusSubscription::Set(subscribe, GameEvent::Game_End, Callback<bool>(this, &JackpotManager::GameEvent_OnGameEnd));
+void JackpotManager::Listen() {
+  _bus.Add(GameEvent::Jackpot_Aim, this, &JackpotManager::GameEvent_OnJackpotAim);
+  _bus.Add(GameEvent::Jackpot_Hit, this, &JackpotManager::GameEvent_OnJackpotHit);
+  _bus.Add(GameEvent::Game_End, this, &JackpotManager::GameEvent_OnGameEnd);
 }
 
 void JackpotManager::PopupBonus_OnClosed() {

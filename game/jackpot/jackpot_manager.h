@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/tween/tween.h"
+#include "framework/events/bus_subscription.h"
 #include "framework/popups/popup_behaviour.h"
 #include "game/jackpot/jackpot_board.h"
 #include "game/jackpot/jackpot_thrower.h"
@@ -40,7 +41,7 @@ class JackpotManager : public Engine::Component {
   void GameEvent_OnJackpotAim(float power);
   void GameEvent_OnJackpotHit(const JackpotBoard::Piece* piece);
   void GameEvent_OnGameEnd(bool isWin);
-  void Listen(bool subscribe);
+  void Listen();
 
   Engine::Template _popupBonus;
   Engine::Template _popupWinGame;
@@ -52,7 +53,7 @@ class JackpotManager : public Engine::Component {
   Engine::Ref<KestFramework::PopupBehaviour> _bonus;
   bool _closing = false;
   bool _ended = false;
-  bool _listening = false;
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

@@ -6,7 +6,6 @@
 #include "engine/ui/text.h"
 #include "framework/utils/composite_format.h"
 #include "framework/utils/scene_object_extensions.h"
-#include "game/flow/bus_subscription.h"
 
 namespace Skerrow {
 
@@ -17,16 +16,10 @@ void JackpotNotification::SetTemplates(const Engine::Template& coinMark, const E
   _missMark = missMark;
 }
 
-void JackpotNotification::Start() { Listen(true); }
+void JackpotNotification::Start() { Listen(); }
 
-void JackpotNotification::OnDestroy() {
-  if (_listening) Listen(false);
-}
-
-void JackpotNotification::Listen(bool subscribe) {
-  _listening = subscribe;
-  BusSubscription::Set(subscribe, GameEvent::Jackpot_Hit,
-                       Callback<const JackpotBoard::Piece*>(this, &JackpotNotification::GameEvent_OnJackpotHit));
+void JackpotNotification::Listen() {
+  _bus.Add(GameEvent::Jackpot_Hit, this, &JackpotNotification::GameEvent_OnJackpotHit);
 }
 
 void JackpotNotification::GameEvent_OnJackpotHit(const JackpotBoard::Piece* piece) {

@@ -3,6 +3,7 @@
 // colour or the miss mark. Each mark removes itself, so nothing shown is ever touched again.
 #include "engine/core/component.h"
 #include "engine/core/runtime.h"
+#include "framework/events/bus_subscription.h"
 #include "game/jackpot/jackpot_board.h"
 
 namespace Skerrow {
@@ -15,16 +16,15 @@ class JackpotNotification : public Engine::Component {
   void SetTemplates(const Engine::Template& coinMark, const Engine::Template& missMark);
 
   void Start() override;
-  void OnDestroy() override;
   bool WantsUpdate() const override { return false; }
 
  private:
   void GameEvent_OnJackpotHit(const JackpotBoard::Piece* piece);
-  void Listen(bool subscribe);
+  void Listen();
 
   Engine::Template _coinMark;
   Engine::Template _missMark;
-  bool _listening = false;
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

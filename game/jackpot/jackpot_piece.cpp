@@ -7,22 +7,19 @@
 #include "framework/utils/node_extensions.h"
 #include "framework/utils/scene_object_extensions.h"
 #include "game/config/template_factory.h"
-#include "game/flow/bus_subscription.h"
 
 namespace Skerrow {
 
 using KestFramework::GameEvent;
 
-void JackpotPiece::Start() { Listen(true); }
+void JackpotPiece::Start() { Listen(); }
 
 void JackpotPiece::OnDestroy() {
-  if (_listening) Listen(false);
   _tween.Kill();
 }
 
-void JackpotPiece::Listen(bool subscribe) {
-  _listening = subscribe;
-  BusSubscription::Set(subscribe, GameEvent::Jackpot_Turn, Callback<>(this, &JackpotPiece::GameEvent_OnJackpotTurn));
+void JackpotPiece::Listen() {
+  _bus.Add(GameEvent::Jackpot_Turn, this, &JackpotPiece::GameEvent_OnJackpotTurn);
 }
 
 const Engine::MaterialPtr& JackpotPiece::Material() {

@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/tween/tween.h"
 #include "framework/core/cached_behaviour.h"
+#include "framework/events/bus_subscription.h"
 #include "game/jackpot/jackpot_board.h"
 
 namespace Skerrow {
@@ -38,12 +39,12 @@ class JackpotPiece : public KestFramework::CachedBehaviour {
 
  private:
   void GameEvent_OnJackpotTurn();
-  void Listen(bool subscribe);
+  void Listen();
 
   Engine::MaterialPtr _material;
   Engine::Tween _tween;
   JackpotBoard::Piece _piece;
-  bool _listening = false;
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

@@ -4,7 +4,6 @@
 
 #include "engine/core/runtime.h"
 #include "framework/events/messenger.h"
-#include "game/flow/bus_subscription.h"
 
 namespace Skerrow {
 
@@ -12,23 +11,20 @@ using KestFramework::GameEvent;
 using KestFramework::Messenger;
 
 void JackpotPower::Start() {
-  Listen(true);
+  Listen();
   CacheSceneObject().SetActive(false);
 }
 
 void JackpotPower::OnDestroy() {
-  if (_listening) Listen(false);
   _sequence.Kill();
 }
 
-void JackpotPower::Listen(bool subscribe) {
-  _listening = subscribe;
-  BusSubscription::Set(subscribe, GameEvent::Jackpot_Turn, Callback<>(this, &JackpotPower::GameEvent_OnJackpotTurn));
-  BusSubscription::Set(subscribe, GameEvent::Input_FireDown, Callback<>(this, &JackpotPower::GameEvent_InputFireDown));
-  BusSubscription::Set(subscribe, GameEvent::Input_FireUp, Callback<>(this, &JackpotPower::GameEvent_InputFireUp));
-  BusSubscription::Set(subscribe, GameEvent::Jackpot_Hit,
-                       Callback<const JackpotBoard::Piece*>(this, &JackpotPower::GameEvent_OnJackpotHit));
-  BusSubscription::Set(subscribe, GameEvent::Game_End, Callback<bool>(this, &JackpotPower::GameEvent_OnGameEnd));
+void JackpotPower::Listen() {
+  _bus.Add(GameEvent::Jackpot_Turn, this, &JackpotPower::GameEvent_OnJackpotTurn);
+  _bus.Add(GameEvent::Input_FireDown, this, &JackpotPower::GameEvent_InputFireDown);
+  _bus.Add(GameEvent::Input_FireUp, this, &JackpotPower::GameEvent_InputFireUp);
+  _bus.Add(GameEvent::Jackpot_Hit, this, &JackpotPower::GameEvent_OnJackpotHit);
+  _bus.Add(GameEvent::Game_End, this, &JackpotPower::GameEvent_OnGameEnd);
 }
 
 float JackpotPower::Power() const {

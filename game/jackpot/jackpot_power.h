@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/core/cached_behaviour.h"
+#include "framework/events/bus_subscription.h"
 #include "game/jackpot/jackpot_board.h"
 
 namespace Skerrow {
@@ -37,7 +38,7 @@ class JackpotPower : public KestFramework::CachedBehaviour {
   void GameEvent_InputFireUp();
   void GameEvent_OnJackpotHit(const JackpotBoard::Piece* piece);
   void GameEvent_OnGameEnd(bool isWin);
-  void Listen(bool subscribe);
+  void Listen();
 
   Engine::Ref<Engine::Image> _imgPowerBar;
   Engine::Ref<Engine::RectTransform> _indicator;
@@ -47,7 +48,7 @@ class JackpotPower : public KestFramework::CachedBehaviour {
   bool _isInputDown = false;
   bool _isStopped = true;
   bool _ended = false;
-  bool _listening = false;
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

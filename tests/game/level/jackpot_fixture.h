@@ -6,7 +6,7 @@
 #include "content/jackpot/jackpot_templates.h"
 #include "engine/core/runtime.h"
 #include "framework/events/messenger.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "game/jackpot/jackpot_board.h"
 #include "level_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "content/hud/hud_templates.h"
-#include "content/scenes/scene_frame.h"
+#include "content/ui/scene_frame.h"
 #include "engine/core/resources.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "content/game_content.h"
+#include "content/scenes/game_content.h"
 #include "engine/core/files.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
@@ -26,7 +26,7 @@
 #include "game/config/gameplay_config.h"
 #include "game/config/material_factory.h"
 #include "game/config/template_factory.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "game/flow/game_constants.h"
 #include "game/flow/start_game.h"
 #include "game/game_assets_sandbox.h"
