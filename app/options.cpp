@@ -73,8 +73,11 @@ void AddOptions(CLI::App& app, AppOptions& options) {
   app.add_option("--skill", options.skill, "With --autoplay: timing from 0 (wide errors) to 1 (dead centre) (1)")
       ->check(CLI::Range(0.0f, 1.0f))
       ->needs(autoplay);
-  app.add_flag("--demo", options.demo, "Show the renderer's demo scene (a duel on the islands) instead of the game")
-      ->excludes(autoplay);
+  app.add_flag("--tour", options.tour,
+               "With --autoplay: first switch each setting off and on through the settings menu (and with "
+               "--cheats type into the cheat panel), printing every change")
+      ->needs(autoplay);
+  app.add_flag("--cheats", options.cheats, "Developer mode: keep the cheat panel's button on the HUD");
   auto* width = app.add_option("--width", raw->width, "Width: window points, or pixels with --headless (1080)")
                     ->check(CLI::Range(16, 8192));
   auto* height = app.add_option("--height", raw->height, "Height: window points, or pixels with --headless (1920)")

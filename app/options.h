@@ -38,8 +38,10 @@ struct AppOptions {
   int levels = 5;
   /// The autoplay's timing, from 0 (wide errors) to 1 (as close to the centre as a frame allows).
   float skill = 1.0f;
-  /// The renderer's showcase scene instead of the game.
-  bool demo = false;
+  /// With --autoplay: walk through the settings menu (and with --cheats the cheat panel) first.
+  bool tour = false;
+  /// Developer mode: the cheat button stays on the HUD.
+  bool cheats = false;
 };
 
 /// The result of reading the command line: the options, or the exit code to leave with

@@ -10,14 +10,9 @@
 namespace Skerrow {
 
 using KestFramework::GameEvent;
-using KestFramework::Messenger;
 
 void HealthComponent::Start() {
-  Messenger::AddListener(GameEvent::Game_End, Callback<bool>(this, &HealthComponent::GameEvent_OnGameEnd));
-}
-
-void HealthComponent::OnDestroy() {
-  Messenger::RemoveListener(GameEvent::Game_End, Callback<bool>(this, &HealthComponent::GameEvent_OnGameEnd));
+  _bus.Add(GameEvent::Game_End, this, &HealthComponent::GameEvent_OnGameEnd);
 }
 
 void HealthComponent::SetImgBar(Engine::Image* image) { _imgBar = image; }

@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
 #include "framework/core/cached_behaviour.h"
+#include "framework/events/bus_subscription.h"
 #include "game/config/aim_tier.h"
 
 namespace Engine {
@@ -78,6 +79,7 @@ class PowerIndicator : public KestFramework::CachedBehaviour {
   bool _stopped = true;
   float _aimRightPower = 0.5f;
   const EnemyConfig* _enemyConfig = nullptr;  // inside the GameConfig asset, which lives for the run
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

@@ -8,18 +8,29 @@
 namespace Skerrow {
 
 void AutoClosePopup::Awake() {
-  auto* popup = GetComponent<KestFramework::PopupBehaviour>();
-  if (!popup) throw std::logic_error("AutoClosePopup on '" + GetSceneObject().Name() + "' has no popup");
-  popup->SetAllowClose(false);
-  Engine::Ref<KestFramework::PopupBehaviour> target(popup);
-  _tween = Engine::Tween::DelayedCall(
-      _delay,
-      [target] {
-        if (KestFramework::PopupBehaviour* live = target.Get()) live->ForceClose();
-      },
-      true);
+  _popup = GetComponent<KestFramework::PopupBehaviour>();
+  if (!_popup) throw std::logic_error("AutoClosePopup on '" + GetSceneObject().Name() + "' has no popup");
+  _popup->SetAllowClose(false);
+  _popup->OnShow += Callback<>(this, &AutoClosePopup::Popup_OnShow);
+  _tween = Engine::Tween::DelayedCall(_delay, [this] { Delay_OnElapsed(); }, true);
 }
 
-void AutoClosePopup::OnDestroy() { _tween.Kill(); }
+void AutoClosePopup::OnDestroy() {
+  _tween.Kill();
+  if (KestFramework::PopupBehaviour* popup = _popup.Get())
+    popup->OnShow -= Callback<>(this, &AutoClosePopup::Popup_OnShow);
+}
+
+void AutoClosePopup::Popup_OnShow() {
+  _shown = true;
+  if (_due) Delay_OnElapsed();
+}
+
+void AutoClosePopup::Delay_OnElapsed() {
+  _due = true;
+  // A close during the opening would be dropped and never asked again: wait for OnShow.
+  if (!_shown) return;
+  if (KestFramework::PopupBehaviour* popup = _popup.Get()) popup->ForceClose();
+}
 
 }  // namespace Skerrow

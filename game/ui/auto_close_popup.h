@@ -1,8 +1,14 @@
 #pragma once
 // A popup that closes itself: the player cannot close it, and after a delay of real time it is
-// closed by force. A delay that ends while the popup is still opening closes nothing.
+// closed by force. A delay that ends while the popup is still opening closes it as soon as the
+// opening has finished, since the popup ignores a close during its transition.
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "engine/tween/tween.h"
+
+namespace KestFramework {
+class PopupBehaviour;
+}
 
 namespace Skerrow {
 
@@ -18,8 +24,14 @@ class AutoClosePopup : public Engine::Component {
   bool WantsUpdate() const override { return false; }
 
  private:
+  void Popup_OnShow();
+  void Delay_OnElapsed();
+
   float _delay = 3.0f;
   Engine::Tween _tween;
+  Engine::Ref<KestFramework::PopupBehaviour> _popup;
+  bool _shown = false;
+  bool _due = false;
 };
 
 }  // namespace Skerrow

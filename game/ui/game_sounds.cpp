@@ -13,24 +13,15 @@
 #include "engine/ui/button.h"
 #include "framework/audio/audio_helper.h"
 #include "framework/audio/sound_assets.h"
-#include "framework/events/messenger.h"
+#include "framework/events/bus_subscription.h"
 #include "game/combat/power_indicator.h"
 #include "game/config/sound_names.h"
-#include "game/flow/bus_subscription.h"
 #include "game/flow/game_constants.h"
 
 namespace Skerrow {
 
 using KestFramework::AudioHelper;
 using KestFramework::GameEvent;
-using KestFramework::Messenger;
-
-namespace {
-void SetSignal(bool subscribe, GameEvent key, const Callback<>& handler) {
-  if (subscribe) Messenger::AddSignalListener(key, handler);
-  else Messenger::RemoveSignalListener(key, handler);
-}
-}  // namespace
 
 void GameSounds::Init() { Engine::SceneObject::Create(TypeName)->AddComponent<GameSounds>(); }
 
@@ -84,15 +75,14 @@ void GameSounds::Awake() {
 }
 
 void GameSounds::OnDestroy() {
-  Subscribe(false);
+  _bus.Release();
   StopSweep();
   Engine::Button::SetAnyClickListener(nullptr);
   Engine::Runtime::Current().RemoveSceneLoadedListener(_sceneLoadedListener);
 }
 
 void GameSounds::OnSceneLoaded(int buildIndex) {
-  Subscribe(false);
-  Subscribe(true);
+  Subscribe();
   _aiming = false;
   StopSweep();
   if (!_bank) return;
@@ -100,17 +90,20 @@ void GameSounds::OnSceneLoaded(int buildIndex) {
   AudioHelper::Instance().CrossFadeMusic(_bank->Music(asset.substr(asset.rfind('/') + 1)), MusicFadeSeconds);
 }
 
-void GameSounds::Subscribe(bool subscribe) {
-  SetSignal(subscribe, GameEvent::Player_Turn, Callback<>(this, &GameSounds::GameEvent_OnTurn));
-  SetSignal(subscribe, GameEvent::Jackpot_Turn, Callback<>(this, &GameSounds::GameEvent_OnTurn));
-  SetSignal(subscribe, GameEvent::Input_FireDown, Callback<>(this, &GameSounds::GameEvent_OnFireDown));
-  SetSignal(subscribe, GameEvent::Input_FireUp, Callback<>(this, &GameSounds::GameEvent_OnFireUp));
-  SetSignal(subscribe, GameEvent::Aim_Power, Callback<>(this, &GameSounds::GameEvent_OnThrow));
-  SetSignal(subscribe, GameEvent::Jackpot_Aim, Callback<>(this, &GameSounds::GameEvent_OnThrow));
-  SetSignal(subscribe, GameEvent::Enemy_Attack, Callback<>(this, &GameSounds::GameEvent_OnEnemyAttack));
-  SetSignal(subscribe, GameEvent::Enemy_Dead, Callback<>(this, &GameSounds::GameEvent_OnEnemyDead));
-  SetSignal(subscribe, GameEvent::Jackpot_Hit, Callback<>(this, &GameSounds::GameEvent_OnJackpotHit));
-  BusSubscription::Set(subscribe, GameEvent::Game_End, Callback<bool>(this, &GameSounds::GameEvent_OnGameEnd));
+// The bus has just emptied itself for the new scene: what this held is gone, so it lets go
+// and subscribes afresh.
+void GameSounds::Subscribe() {
+  _bus.Release();
+  _bus.AddSignal(GameEvent::Player_Turn, this, &GameSounds::GameEvent_OnTurn);
+  _bus.AddSignal(GameEvent::Jackpot_Turn, this, &GameSounds::GameEvent_OnTurn);
+  _bus.AddSignal(GameEvent::Input_FireDown, this, &GameSounds::GameEvent_OnFireDown);
+  _bus.AddSignal(GameEvent::Input_FireUp, this, &GameSounds::GameEvent_OnFireUp);
+  _bus.AddSignal(GameEvent::Aim_Power, this, &GameSounds::GameEvent_OnThrow);
+  _bus.AddSignal(GameEvent::Jackpot_Aim, this, &GameSounds::GameEvent_OnThrow);
+  _bus.AddSignal(GameEvent::Enemy_Attack, this, &GameSounds::GameEvent_OnEnemyAttack);
+  _bus.AddSignal(GameEvent::Enemy_Dead, this, &GameSounds::GameEvent_OnEnemyDead);
+  _bus.AddSignal(GameEvent::Jackpot_Hit, this, &GameSounds::GameEvent_OnJackpotHit);
+  _bus.Add(GameEvent::Game_End, this, &GameSounds::GameEvent_OnGameEnd);
 }
 
 float GameSounds::SweepPitch(float power) { return std::exp2(std::clamp(power, 0.0f, 1.0f)); }

@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "framework/audio/sound_bank.h"
 #include "framework/core/cached_behaviour.h"
+#include "framework/events/bus_subscription.h"
 
 namespace Engine {
 class AudioSource;
@@ -49,7 +50,7 @@ class GameSounds : public KestFramework::CachedBehaviour {
   void OnDestroy() override;
 
  private:
-  void Subscribe(bool subscribe);
+  void Subscribe();
   void OnSceneLoaded(int buildIndex);
   void GameEvent_OnTurn();
   void GameEvent_OnFireDown();
@@ -67,6 +68,7 @@ class GameSounds : public KestFramework::CachedBehaviour {
   bool _aiming = false;
   Engine::Ref<Engine::AudioSource> _sweep;
   Engine::Ref<PowerIndicator> _powerIndicator;
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

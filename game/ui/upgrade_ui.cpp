@@ -15,7 +15,7 @@
 #include "framework/utils/scene_object_extensions.h"
 #include "game/config/sound_names.h"
 #include "game/config/template_factory.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "game/ui/upgrade_effect.h"
 
 namespace Skerrow {

@@ -4,13 +4,12 @@
 #include "framework/audio/audio_helper.h"
 #include "framework/events/messenger.h"
 #include "framework/utils/node_extensions.h"
-#include "game/combat/move_handler.h"
 #include "game/config/sound_names.h"
+#include "game/motion/move_handler.h"
 
 namespace Skerrow {
 
 using KestFramework::GameEvent;
-using KestFramework::Messenger;
 
 void BridgeScript::Construct(int index) {
   _index = index;
@@ -20,11 +19,7 @@ void BridgeScript::Construct(int index) {
 void BridgeScript::Awake() { _moveHandler = GetComponent<MoveHandler>(); }
 
 void BridgeScript::Start() {
-  Messenger::AddListener(GameEvent::Enemy_Dead, Callback<int>(this, &BridgeScript::GameEvent_OnEnemyDead));
-}
-
-void BridgeScript::OnDestroy() {
-  Messenger::RemoveListener(GameEvent::Enemy_Dead, Callback<int>(this, &BridgeScript::GameEvent_OnEnemyDead));
+  _bus.Add(GameEvent::Enemy_Dead, this, &BridgeScript::GameEvent_OnEnemyDead);
 }
 
 void BridgeScript::GameEvent_OnEnemyDead(int enemyIndex) {
