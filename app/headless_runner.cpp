@@ -3,7 +3,13 @@
 #include <csignal>
 #include <cstdio>
 
+#include <cmath>
+#include <memory>
+#include <vector>
+
 #include "app/app_session.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/wav_writer.h"
 #include "engine/core/screen.h"
 #include "engine/render/renderer.h"
 
@@ -25,6 +31,23 @@ int RunHeadless(const AppOptions& options) {
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
 
+  // The simulated clock runs faster than sound plays: the mix is made off line, a frame's worth
+  // after each frame step, and kept when --audio-wav asks for it.
+  Engine::AudioMixer& mixer = Engine::AudioMixer::Instance();
+  mixer.SetOffline(true);
+  std::unique_ptr<Engine::WavWriter> wav =
+      options.audioWav ? std::make_unique<Engine::WavWriter>(*options.audioWav, 2, mixer.DeviceRate()) : nullptr;
+  std::vector<float> block;
+  double mixedUntil = 0.0;  // seconds of sound made so far
+  auto mix = [&](double until) {
+    const auto frames = static_cast<int>(std::llround((until - mixedUntil) * mixer.DeviceRate()));
+    if (frames <= 0) return;
+    block.resize(2 * static_cast<size_t>(frames));
+    mixer.Render(block.data(), frames);
+    mixedUntil += static_cast<double>(frames) / mixer.DeviceRate();
+    if (wav) wav->Write(block.data(), block.size());
+  };
+
   AppSession session(options);
   Engine::Runtime& runtime = session.Runtime();
   // GL is only needed to take pictures; a run without screenshots works on any machine.
@@ -41,10 +64,12 @@ int RunHeadless(const AppOptions& options) {
     if (session.AutoplayDone()) break;
     runtime.Step(FrameStep);
     ++frames;
+    mix(runtime.GetClock().unscaledTime);
     if (renderer) session.TakePeriodicScreenshot(*renderer, target, runtime.GetClock().unscaledTime);
   }
   if (renderer) session.TakeFinalScreenshot(*renderer, target);
   runtime.SendApplicationQuit();
+  if (wav) wav->Close();
   if (g_stopRequested) std::fprintf(stderr, "skerrow: stopped by a signal after %d frames\n", frames);
   std::signal(SIGINT, SIG_DFL);
   std::signal(SIGTERM, SIG_DFL);

@@ -27,7 +27,7 @@ struct RawOptions {
   double seconds = 0.0;
   int frames = 0;
   std::string seed;
-  std::string dataDir, screenshot, screenshotDir, eventsJsonl;
+  std::string dataDir, screenshot, screenshotDir, eventsJsonl, audioWav;
   double screenshotEvery = 0.0;
   int width = 0, height = 0;
 };
@@ -36,7 +36,7 @@ struct RawOptions {
 
 void AddOptions(CLI::App& app, AppOptions& options) {
   auto raw = std::make_shared<RawOptions>();
-  app.add_flag("--headless", options.headless, "Run without a window on a simulated clock at 60 frames per second");
+  auto* headless = app.add_flag("--headless", options.headless, "Run without a window on a simulated clock at 60 frames per second");
   const Engine::WindowSettings window;
   const std::string secondsHelp = "Stop after S seconds (by default a window runs until closed; --headless runs " +
                                   SecondsText(HeadlessDefaultSeconds) +
@@ -61,6 +61,8 @@ void AddOptions(CLI::App& app, AppOptions& options) {
   every->needs(screenshotDir);
   auto* events = app.add_option("--events-jsonl", raw->eventsJsonl,
                                 "Write every bus event and scene load to FILE, one JSON object a line");
+  auto* audioWav = app.add_option("--audio-wav", raw->audioWav, "With --headless: write the run's sound to FILE (WAV)")
+                       ->needs(headless);
   auto* autoplay = app.add_flag("--autoplay", options.autoplay,
                                 "Let the game play itself (through the touch panel and the popups' buttons)");
   app.add_option("--levels", options.levels, "With --autoplay: levels to play (5)")
@@ -69,8 +71,11 @@ void AddOptions(CLI::App& app, AppOptions& options) {
   app.add_option("--skill", options.skill, "With --autoplay: timing from 0 (wide errors) to 1 (dead centre) (1)")
       ->check(NumberBetween("SKILL", 0.0, 1.0))
       ->needs(autoplay);
-  app.add_flag("--demo", options.demo, "Show the renderer's demo scene (a duel on the islands) instead of the game")
-      ->excludes(autoplay);
+  app.add_flag("--tour", options.tour,
+               "With --autoplay: first switch each setting off and on through the settings menu (and with "
+               "--cheats type into the cheat panel), printing every change")
+      ->needs(autoplay);
+  app.add_flag("--cheats", options.cheats, "Developer mode: keep the cheat panel's button on the HUD");
   auto sizeHelp = [](const char* what, int windowPoints, int headlessPixels) {
     return std::string(what) + ": window points (" + std::to_string(windowPoints) + "), or pixels with --headless (" +
            std::to_string(headlessPixels) + ")";
@@ -81,7 +86,7 @@ void AddOptions(CLI::App& app, AppOptions& options) {
                      ->check(WholeNumber("PIXELS", 16, 8192));
 
   app.final_callback([&options, raw, seconds, frames, seed, dataDir, screenshot, screenshotDir, every, width, height,
-                      events] {
+                      events, audioWav] {
     // The autoplay takes its own pictures; without it a folder needs the period.
     if (screenshotDir->count() && !every->count() && !options.autoplay)
       throw CLI::RequiresError("--screenshot-dir", "--screenshot-every (or --autoplay)");
@@ -95,6 +100,7 @@ void AddOptions(CLI::App& app, AppOptions& options) {
     if (width->count()) options.width = raw->width;
     if (height->count()) options.height = raw->height;
     if (events->count()) options.eventsJsonl = raw->eventsJsonl;
+    if (audioWav->count()) options.audioWav = raw->audioWav;
   });
 }
 

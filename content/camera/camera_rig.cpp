@@ -9,7 +9,7 @@
 #include "game/camera/camera_orbit.h"
 #include "game/camera/camera_smooth_follow.h"
 #include "game/camera/camera_target.h"
-#include "game/combat/rotate_handler.h"
+#include "game/motion/rotate_handler.h"
 
 namespace Content {
 

@@ -10,7 +10,7 @@
 #include "framework/popups/popup_behaviour.h"
 #include "framework/utils/composite_format.h"
 #include "game/config/game_config.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "game/flow/lose_game_manager.h"
 #include "game/flow/start_game.h"
 #include "game/flow/win_game_manager.h"

@@ -5,8 +5,8 @@
 #include "engine/core/random.h"
 #include "engine/math/math.h"
 #include "game/config/config_access.h"
-#include "game/flow/data_manager.h"
-#include "game/flow/game_progress.h"
+#include "game/save/data_manager.h"
+#include "game/save/game_progress.h"
 
 namespace Skerrow {
 

@@ -5,7 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/text.h"
 #include "framework/utils/composite_format.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 
 namespace Skerrow {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/files.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "game/flow/temp_folders.h"
 
 using namespace Skerrow;

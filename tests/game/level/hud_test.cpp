@@ -14,7 +14,7 @@
 #include "engine/ui/text.h"
 #include "framework/events/messenger.h"
 #include "game/config/gameplay_config.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "game/ui/bonus_bomb_ui.h"
 #include "game/ui/current_level_text.h"
 #include "game/ui/game_progress_ui.h"

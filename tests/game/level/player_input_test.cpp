@@ -15,7 +15,7 @@
 #include "framework/events/messenger.h"
 #include "framework/popups/popup_behaviour.h"
 #include "framework/utils/enum_names.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "game/flow/fire_guard.h"
 #include "game/flow/start_game.h"
 #include "game/ui/auto_close_popup.h"
