@@ -19,11 +19,9 @@ namespace KestFramework {
 class EventLog;
 }
 
-namespace Content {
-class Autoplay;
-}
-
 namespace Skerrow {
+
+class Autoplay;
 
 class AppSession {
  public:
@@ -62,7 +60,7 @@ class AppSession {
   Engine::Runtime _runtime;
   // After the runtime: it stops listening to the runtime before the runtime goes.
   std::unique_ptr<KestFramework::EventLog> _eventLog;
-  std::unique_ptr<Content::Autoplay> _autoplay;
+  std::unique_ptr<Skerrow::Autoplay> _autoplay;
   int _shotsTaken = 0;
 };
 

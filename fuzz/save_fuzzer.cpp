@@ -6,8 +6,8 @@
 #include "engine/core/files.h"
 #include "framework/core/data_helper.h"
 #include "fuzz_folder.h"
-#include "game/flow/game_progress.h"
-#include "game/flow/game_settings.h"
+#include "game/save/game_progress.h"
+#include "game/save/game_settings.h"
 
 using KestFramework::DataHelper;
 using KestFramework::LoadState;

@@ -19,12 +19,20 @@ class AudioMixer {
   void Release();
   /// A device is open and playing.
   bool HasDevice() const;
+  /// Voices are heard: a device is open, or the mixer renders off line.
+  bool IsAudible() const;
+  /// While paused (the application in the background) the mix is silence and every voice
+  /// keeps its place.
+  void SetPaused(bool paused);
+  bool Paused() const;
 
   /// Starts a voice; the id changes it later. Ids are never 0.
   int Start(AudioClipPtr clip, float volume, bool loop);
   void Stop(int voice);
   void SetVolume(int voice, float volume);
   void SetLoop(int voice, bool loop);
+  /// Plays the voice faster (higher) or slower (lower): 2 is an octave up. Above 0.
+  void SetPitch(int voice, float pitch);
   /// Voices the device is still sounding (0 without a device).
   int ActiveVoices() const;
   /// Lets go of the clips of voices that have finished (main thread, once a frame).

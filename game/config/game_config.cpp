@@ -6,8 +6,8 @@
 #include "engine/math/math.h"
 #include "framework/utils/saturating.h"
 #include "game/config/config_access.h"
-#include "game/flow/data_manager.h"
-#include "game/flow/game_progress.h"
+#include "game/save/data_manager.h"
+#include "game/save/game_progress.h"
 
 namespace Skerrow {
 

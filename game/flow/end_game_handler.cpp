@@ -5,21 +5,19 @@
 #include "framework/utils/saturating.h"
 #include "game/config/game_config.h"
 #include "game/config/gameplay_config.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "game/flow/win_game_manager.h"
 
 namespace Skerrow {
 
 using KestFramework::GameEvent;
-using KestFramework::Messenger;
 using KestFramework::PopupHelper;
 
 void EndGameHandler::Start() {
-  Messenger::AddListener(GameEvent::Game_End, Callback<bool>(this, &EndGameHandler::GameEvent_EndGame));
+  _bus.Add(GameEvent::Game_End, this, &EndGameHandler::GameEvent_EndGame);
 }
 
 void EndGameHandler::OnDestroy() {
-  Messenger::RemoveListener(GameEvent::Game_End, Callback<bool>(this, &EndGameHandler::GameEvent_EndGame));
   _tween.Kill();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/runtime.h"
 #include "engine/tween/tween.h"
+#include "framework/events/bus_subscription.h"
 
 namespace Skerrow {
 
@@ -29,6 +30,7 @@ class EndGameHandler : public Engine::Component {
   Engine::Template _popupLoseGame;
   Engine::Template _popupWinGame;
   Engine::Tween _tween;
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

@@ -5,7 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/haptics/haptics.h"
 #include "framework/audio/audio_helper.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 
 namespace Skerrow {
 

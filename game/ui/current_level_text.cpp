@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "framework/utils/composite_format.h"
 #include "framework/utils/saturating.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 
 namespace Skerrow {
 

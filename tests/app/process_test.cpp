@@ -85,14 +85,14 @@ TEST_F(ProcessTest, ALevelWonBeforeASigkillIsThereAtTheNextStart) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   ASSERT_EQ(kill(game, SIGKILL), 0);
   ASSERT_EQ(Wait(game), 128 + SIGKILL);
-  EXPECT_EQ(Out().find("level 2 (index 1)"), std::string::npos) << "killed before level 2 ended:\n" << Out();
+  EXPECT_EQ(Out().find("LEVEL 2: won"), std::string::npos) << "killed before level 2 ended:\n" << Out();
   const std::string saved = ReadText(root / "data" / "GameProgress");
   const nlohmann::json progress = nlohmann::json::from_cbor(saved);
   EXPECT_EQ(progress["_level"], 1);
   EXPECT_EQ(progress["_coin"]["_data"], 50) << "level 1's reward";
 
   ASSERT_EQ(Run({"--autoplay", "--levels", "1", "--seed", "7"}), 0) << Err();
-  EXPECT_NE(Out().find("level 1 (index 1)"), std::string::npos) << "the next start plays level 2:\n" << Out();
+  EXPECT_NE(Out().find("LEVEL 2: won"), std::string::npos) << "the next start plays level 2:\n" << Out();
   EXPECT_EQ(Err(), "");
 }
 
@@ -125,7 +125,7 @@ TEST_F(ProcessTest, AQuitThatStillCannotSaveExitsWithCode1NamingTheFolderAndTheR
   fs::create_directory(root / "data" / "GameSettings.tmp");
   fs::create_directory(root / "data" / "GameProgress.tmp");
   EXPECT_EQ(Run({"--autoplay", "--levels", "2", "--seed", "7"}), 1) << Err();
-  EXPECT_NE(Out().find("level 2 (index 1): won"), std::string::npos) << "the game played on:\n" << Out();
+  EXPECT_NE(Out().find("play 2 of 2, LEVEL 2: won"), std::string::npos) << "the game played on:\n" << Out();
   const std::string err = Err();
   EXPECT_EQ(CountOf(err, "the game plays on and tries again"), 2u) << "once for each file, not at each level:\n" << err;
   EXPECT_NE(err.find("skerrow: cannot save in " + (root / "data").string() + ": Is a directory"), std::string::npos)

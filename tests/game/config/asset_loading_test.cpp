@@ -8,8 +8,8 @@
 #include "game/config/gameplay_config.h"
 #include "game/config/material_factory.h"
 #include "game/config/template_factory.h"
-#include "game/flow/data_manager.h"
-#include "game/flow/game_progress.h"
+#include "game/save/data_manager.h"
+#include "game/save/game_progress.h"
 #include "game/flow/temp_folders.h"
 
 using namespace Skerrow;

@@ -6,7 +6,7 @@
 
 #include "engine/core/files.h"
 #include "framework/core/data_helper.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "game/flow/temp_folders.h"
 
 using namespace Skerrow;

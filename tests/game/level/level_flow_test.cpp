@@ -9,7 +9,7 @@
 #include "framework/core/data_helper.h"
 #include "framework/events/messenger.h"
 #include "framework/popups/popup_behaviour.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "game/flow/game_constants.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/lose_game_manager.h"
