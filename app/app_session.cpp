@@ -12,6 +12,7 @@
 #include "engine/render/image_file.h"
 #include "engine/render/renderer.h"
 #include "framework/events/event_log.h"
+#include "game/ui/button_cheat.h"
 
 namespace Skerrow {
 
@@ -21,6 +22,7 @@ AppSession::AppSession(const AppOptions& options) : _options(options) {
     Engine::Random::SetCryptoSeed(*_options.seed);
   }
   if (_options.dataDir) Engine::Files::SetPersistentDataPath(*_options.dataDir);
+  Skerrow::ButtonCheat::SetKeptForDevelopers(_options.cheats);
   if (_options.eventsJsonl) _eventLog = std::make_unique<KestFramework::EventLog>(*_options.eventsJsonl, _runtime);
   Content::RegisterAll();
   _runtime.Boot(0);
@@ -32,7 +34,8 @@ void AppSession::StartAutoplay(std::function<void(const std::string& fileName)> 
   if (!_options.autoplay) return;
   if (!_options.screenshotDir) picture = nullptr;
   _autoplay = std::make_unique<Skerrow::Autoplay>(
-      Skerrow::AutoplayOptions{.levels = _options.levels, .skill = _options.skill}, std::cout, std::move(picture));
+      Skerrow::AutoplayOptions{.levels = _options.levels, .skill = _options.skill, .tour = _options.tour}, std::cout,
+      std::move(picture));
 }
 
 bool AppSession::AutoplayDone() {

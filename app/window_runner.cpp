@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/app_session.h"
+#include "engine/core/frame_stepper.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/render/window.h"
@@ -12,7 +13,7 @@ namespace Skerrow {
 
 namespace {
 using Clock = std::chrono::steady_clock;
-// Nothing to draw while minimised: look for events a few times a second.
+// Nothing to draw while minimised or paused: look for events a few times a second.
 constexpr auto MinimisedNap = std::chrono::milliseconds(50);
 }  // namespace
 
@@ -34,16 +35,25 @@ int RunWindow(const AppOptions& options) {
   int frames = 0;
   int pacedRate = -1;
   const Clock::time_point start = Clock::now();
-  Clock::time_point last = start;
+  auto secondsSinceStart = [start](Clock::time_point time) { return std::chrono::duration<double>(time - start).count(); };
+  Engine::FrameStepper stepper(0.0);
   while (window->PumpEvents(runtime) && !runtime.QuitRequested()) {
     Clock::time_point frameStart = Clock::now();
-    float deltaTime = std::chrono::duration<float>(frameStart - last).count();
-    last = frameStart;
     Engine::Vector2Int drawable = window->DrawableSize();
     Engine::Screen::SetSize(drawable.x, drawable.y);
 
     if (session.AutoplayDone()) break;
-    runtime.Step(deltaTime);
+    // Away from the window the game holds still, timers and all; the frozen frame is kept
+    // on screen for when the window is looked at again.
+    if (!stepper.Advance(runtime, secondsSinceStart(frameStart), window->IsPaused())) {
+      if (!window->IsMinimised()) {
+        renderer.Render(runtime, window->Target());
+        window->Present();
+      }
+      std::this_thread::sleep_for(MinimisedNap);
+      if (session.LimitReached(frames, secondsSinceStart(Clock::now()), 0.0)) break;
+      continue;
+    }
     ++frames;
     if (window->IsMinimised()) {
       std::this_thread::sleep_for(MinimisedNap);
@@ -52,7 +62,7 @@ int RunWindow(const AppOptions& options) {
       session.TakePeriodicScreenshot(renderer, window->Target(), runtime.GetClock().unscaledTime);
       window->Present();
     }
-    if (session.LimitReached(frames, std::chrono::duration<double>(Clock::now() - start).count(), 0.0)) break;
+    if (session.LimitReached(frames, secondsSinceStart(Clock::now()), 0.0)) break;
 
     // A frame rate the game asked for is kept by sleeping; otherwise the display's refresh paces us.
     int target = Engine::Time::TargetFrameRate();

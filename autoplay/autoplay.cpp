@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "autoplay/screen_reading.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
@@ -52,35 +53,12 @@ std::string Throws(const std::array<int, 4>& throws) {
   return text.str();
 }
 
-// The screen pixel under the centre of a UI element (origin at the bottom left).
-Vector2 ScreenPixelOf(Engine::RectTransform& rect) {
-  Engine::Canvas* canvas = rect.RootCanvas();
-  canvas->UpdateLayout();
-  Engine::Vector3 corners[4];
-  rect.GetWorldCorners(corners);
-  const Engine::Vector3 local = canvas->GetNode().InverseTransformPoint((corners[0] + corners[2]) * 0.5f);
-  const Vector2 screen(static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height()));
-  return screen * 0.5f + Vector2(local) * canvas->ScaleFactor();
-}
-
-// Whether the topmost thing under `pixel` that takes touches is `object`.
-bool TopmostAt(Vector2 pixel, const Engine::SceneObject& object) {
-  std::vector<Engine::RaycastResult> hits = Engine::EventSystem::Current().RaycastAll(pixel);
-  return !hits.empty() && hits.front().object == &object;
-}
-
-// The popup on `owner`'s object once it has opened and takes input.
-bool Shown(const Engine::Component& owner) {
-  auto* popup = owner.GetComponent<KestFramework::PopupBehaviour>();
-  auto* group = owner.GetComponent<Engine::CanvasGroup>();
-  return popup && group && popup->InputEnabled() && group->Interactable();
-}
-
 }  // namespace
 
 Autoplay::Autoplay(AutoplayOptions options, std::ostream& out, Screenshot screenshot)
     : _options(options), _out(out), _screenshot(std::move(screenshot)) {
   _options.skill = Engine::Clamp01(_options.skill);
+  if (_options.tour) _tour = std::make_unique<SettingsTour>(out, _screenshot);
 }
 
 Autoplay::~Autoplay() {
@@ -109,6 +87,8 @@ void Autoplay::Subscribe() {
   _bus.Add(GameEvent::Aim_Power, this, &Autoplay::GameEvent_OnAimPower);
   _bus.Add(GameEvent::Game_LastHit, this, &Autoplay::GameEvent_OnLastHit);
   _bus.Add(GameEvent::Game_End, this, &Autoplay::GameEvent_OnGameEnd);
+  _bus.Add(GameEvent::Jackpot_Turn, this, &Autoplay::GameEvent_OnJackpotTurn);
+  _bus.Add(GameEvent::Jackpot_Hit, this, &Autoplay::GameEvent_OnJackpotHit);
 }
 
 void Autoplay::GameEvent_OnGameStart() {
@@ -136,6 +116,12 @@ void Autoplay::GameEvent_OnAimPower(AimData aimData) {
 void Autoplay::GameEvent_OnLastHit(Engine::Node*) { _lastHit = Now(); }
 
 void Autoplay::GameEvent_OnGameEnd(bool isWin) {
+  if (_phase == Phase::Jackpot) {
+    _jackpotEnded = true;
+    _turnPending = false;
+    if (_holding) LetGo();
+    return;
+  }
   if (_phase != Phase::Playing) return;
   _phase = Phase::WaitEnd;
   _endWon = isWin;
@@ -158,6 +144,7 @@ void Autoplay::Observe(Engine::Runtime& runtime) {
       _panelFound = false;
     });
     _levelStarted = Now();
+    _startCoins = Skerrow::DataManager::GameProgress().Coin();
   }
   if (_subscribedLoad != _sceneLoads) {
     Subscribe();
@@ -180,12 +167,20 @@ void Autoplay::Observe(Engine::Runtime& runtime) {
       TapStartPopup(runtime);
       break;
     case Phase::Playing:
+      if (_tour && !_tour->Done()) {
+        _tour->Observe(runtime);
+        if (!_tour->Error().empty()) Fail("the tour: " + _tour->Error());
+        break;
+      }
       PlayTurn(runtime);
       TakeFlightPictures();
       break;
     case Phase::WaitEnd:
       TakeFlightPictures();
       FinishLevel(runtime);
+      break;
+    case Phase::Jackpot:
+      PlayJackpot(runtime);
       break;
     case Phase::Finished:
       break;
@@ -194,7 +189,8 @@ void Autoplay::Observe(Engine::Runtime& runtime) {
 
 void Autoplay::TapStartPopup(Engine::Runtime& runtime) {
   if (runtime.ActiveSceneIndex() == Skerrow::GameConstants::SceneJackpotIndex) {
-    Fail("the jackpot level is next, and the autoplay cannot play it yet");
+    // Once per load: the played one stays on screen while the next scene fades in.
+    if (_jackpotLoad != _sceneLoads) BeginJackpot();
     return;
   }
   auto* start = runtime.FindObjectOfType<Skerrow::StartGame>();
@@ -212,6 +208,7 @@ void Autoplay::TapStartPopup(Engine::Runtime& runtime) {
       if (!buy || upgrade->UpgradeCost() < buy->UpgradeCost()) buy = upgrade;
   }
   if (buy) {
+    _spentOnPopup += buy->UpgradeCost();
     Tap(*buy->GetComponent<Engine::RectTransform>());
     ++_upgradesBought;
     return;
@@ -233,9 +230,10 @@ void Autoplay::BeginLevel() {
   AutoplayLevel level;
   level.levelIndex = Skerrow::DataManager::GameProgress().LevelIndex();
   level.coinsBefore = Skerrow::DataManager::GameProgress().Coin();
+  level.coinsSpent = _spentOnPopup;
+  _spentOnPopup = 0;
   level.upgradesBought = _upgradesBought;
   _upgradesBought = 0;
-  if (_levels.empty()) _startCoins = level.coinsBefore;
   _levels.push_back(level);
   _firstRelease = -1.0;
   _aimPictured = false;
@@ -257,25 +255,26 @@ void Autoplay::PlayTurn(Engine::Runtime& runtime) {
     return;
   }
   if (!bar) return;
-  if (!_panelFound) {
-    auto* panel = runtime.FindObjectOfType<Skerrow::TouchPanel>();
-    const Vector2 screen(static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height()));
-    // Left of the middle and low: clear of the HUD at the top and of the bar at the right.
-    for (Vector2 share : {Vector2(0.3f, 0.3f), Vector2(0.25f, 0.5f), Vector2(0.5f, 0.15f), Vector2(0.15f, 0.7f)}) {
-      if (panel && TopmostAt(screen * share, panel->GetSceneObject())) {
-        _panelPixel = screen * share;
-        _panelFound = true;
-        break;
-      }
-    }
-    if (!_panelFound) {
-      Fail("no free spot on the touch panel to press");
-      return;
-    }
-  }
+  if (!FindPanel(runtime)) return;
   // Drawn at every throw, whatever the skill, so the game's own draws stay in step.
   _timingError = (1.0f - _options.skill) * MaxTimingError * Engine::Random::Range(-1.0f, 1.0f);
   Hold();
+}
+
+bool Autoplay::FindPanel(Engine::Runtime& runtime) {
+  if (_panelFound) return true;
+  auto* panel = runtime.FindObjectOfType<Skerrow::TouchPanel>();
+  const Vector2 screen(static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height()));
+  // Left of the middle and low: clear of the HUD at the top and of the bar at the right.
+  for (Vector2 share : {Vector2(0.3f, 0.3f), Vector2(0.25f, 0.5f), Vector2(0.5f, 0.15f), Vector2(0.15f, 0.7f)}) {
+    if (panel && ScreenReading::TopmostAt(screen * share, panel->GetSceneObject())) {
+      _panelPixel = screen * share;
+      _panelFound = true;
+      return true;
+    }
+  }
+  Fail("no free spot on the touch panel to press");
+  return false;
 }
 
 void Autoplay::Aim(const Skerrow::PowerIndicator& bar) {
@@ -290,12 +289,16 @@ void Autoplay::Aim(const Skerrow::PowerIndicator& bar) {
   }
   const float height = bar.GetComponent<Engine::RectTransform>()->Size().y;
   const float power = Engine::InverseLerp(-height * 0.5f, height * 0.5f, bar.Indicator()->LocalPosition().y);
-  const float target = bar.AimRightPower();
+  if (ReleaseDue(power, bar.AimRightPower())) LetGo();
+}
+
+bool Autoplay::ReleaseDue(float power, float target) {
+  const double now = Now();
   const float step = power - _lastPower;
   const bool moved = _hasLastPower && step != 0.0f;
   _lastPower = power;
   _hasLastPower = true;
-  if (!moved) return;
+  if (!moved) return false;
 
   // Where the marker will be after one more frame, turned back at the bar's ends.
   float next = power + step;
@@ -306,14 +309,13 @@ void Autoplay::Aim(const Skerrow::PowerIndicator& bar) {
   if (_timingError >= 0.0f) {
     // On time or late: from the nearest frame, wait out the error.
     if (nearestNow && _bestSeen < 0.0) _bestSeen = now;
-    if (_bestSeen >= 0.0 && now - _bestSeen + 1e-6 >= _timingError) LetGo();
-    return;
+    return _bestSeen >= 0.0 && now - _bestSeen + 1e-6 >= _timingError;
   }
   // Early: let go once the marker is due at the centre within the error.
   const float frame = Engine::Time::DeltaTime();
   const float speed = frame > 0.0f ? step / frame : 0.0f;
   const float dueIn = speed != 0.0f ? (target - power) / speed : -1.0f;
-  if (nearestNow || (dueIn > 0.0f && dueIn <= -_timingError)) LetGo();
+  return nearestNow || (dueIn > 0.0f && dueIn <= -_timingError);
 }
 
 void Autoplay::TakeFlightPictures() {
@@ -345,9 +347,12 @@ void Autoplay::FinishLevel(Engine::Runtime& runtime) {
   ++_finished;
   level.coinsAfter = Skerrow::DataManager::GameProgress().Coin();
   level.seconds = Now() - _levelStarted;
-  _out << "level " << _levels.size() << " (index " << level.levelIndex << "): " << (level.won ? "won " : "lost")
-       << " | " << Throws(level.throws) << " | coins +" << level.coinsAfter - level.coinsBefore << " -> "
-       << level.coinsAfter << '\n';
+  // Numbered in the order played, named as the game names the level: after a loss the same
+  // level comes again under the next number.
+  _out << "play " << _levels.size() << " of " << _options.levels << ", LEVEL " << level.levelIndex + 1 << ": "
+       << (level.won ? "won " : "lost") << " | " << Throws(level.throws) << " | coins "
+       << level.coinsBefore + level.coinsSpent << " -> " << level.coinsAfter << " (spent " << level.coinsSpent
+       << ", earned " << level.coinsAfter - level.coinsBefore << ")\n";
   Picture(level.won ? "5-win" : "5-lose");
 
   const bool goOn = !_options.onLevel || _options.onLevel(level);
@@ -383,8 +388,8 @@ void Autoplay::LetGo() {
 }
 
 void Autoplay::Tap(Engine::RectTransform& button) {
-  const Vector2 pixel = ScreenPixelOf(button);
-  if (!TopmostAt(pixel, button.GetSceneObject())) {
+  const Vector2 pixel = ScreenReading::PixelOf(button);
+  if (!ScreenReading::TopmostAt(pixel, button.GetSceneObject())) {
     Fail("'" + button.GetSceneObject().Name() + "' is covered where it should be tapped");
     return;
   }
@@ -400,7 +405,7 @@ void Autoplay::Picture(const char* moment) {
 }
 
 bool Autoplay::ReadyForTap(const Engine::Component& owner) {
-  if (!Shown(owner)) {
+  if (!ScreenReading::PopupShown(owner)) {
     _popupReady = -1.0;
     return false;
   }
@@ -425,8 +430,8 @@ std::string Autoplay::Summary() const {
     for (size_t i = 0; i < throws.size(); ++i) throws[i] += level.throws[i];
   }
   std::ostringstream text;
-  text << "autoplay: " << _finished << " of " << _options.levels << " levels, " << won << " won, " << _finished - won
-       << " lost | " << Throws(throws) << " | coins " << _startCoins << " -> "
+  text << "autoplay: played " << _finished << " of " << _options.levels << " levels, " << won << " won, "
+       << _finished - won << " lost | " << Throws(throws) << " | coins " << _startCoins << " -> "
        << Skerrow::DataManager::GameProgress().Coin() << " | saved level index "
        << Skerrow::DataManager::GameProgress().LevelIndex() << " | HP level "
        << Skerrow::DataManager::GameProgress().HPLevel() << ", damage level "

@@ -17,6 +17,7 @@
 // seeded run repeats itself exactly.
 #include <array>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,7 +26,9 @@
 #include "engine/math/math.h"
 #include "framework/events/bus_subscription.h"
 #include "framework/events/callback.h"
+#include "autoplay/settings_tour.h"
 #include "game/combat/power_indicator.h"
+#include "game/jackpot/jackpot_board.h"
 
 namespace Engine {
 class RectTransform;
@@ -42,14 +45,25 @@ struct AutoplayLevel {
   bool won = false;
   /// Throws by tier: Miss, OK, Great, Perfect.
   std::array<int, 4> throws{};
+  /// The balance as play began (after any upgrades bought on the start popup) and as it ended.
   int coinsBefore = 0;
   int coinsAfter = 0;
+  /// Coins spent on upgrades on this level's start popup.
+  int coinsSpent = 0;
   /// The player's hit points when the level ended (0 when it was lost).
   int playerHP = 0;
   /// Upgrades bought on the start popup before this level.
   int upgradesBought = 0;
   /// Game seconds from the end of the level before (or the start) to this level's end popup.
   double seconds = 0.0;
+};
+
+/// One jackpot bonus level as the autoplay played it.
+struct AutoplayJackpot {
+  /// The coins of each landing in order; -1 for a miss.
+  std::vector<int> hits;
+  int coinsBefore = 0;
+  int coinsAfter = 0;
 };
 
 struct AutoplayOptions {
@@ -66,6 +80,8 @@ struct AutoplayOptions {
   float skill = 1.0f;
   /// Real seconds one level may last before the run gives up on it.
   float levelTimeout = 300.0f;
+  /// Before the first throw, walk through the settings menu and the cheat panel (SettingsTour).
+  bool tour = false;
   /// Empty: the cheapest affordable upgrade, again and again until none is.
   ChooseUpgrade chooseUpgrade{};
   LevelPlayed onLevel{};
@@ -95,6 +111,8 @@ class Autoplay {
   /// Why the run stopped early; empty while it goes well.
   const std::string& Error() const { return _error; }
   const std::vector<AutoplayLevel>& Levels() const { return _levels; }
+  /// The jackpot levels met on the way; they come on top of the levels counted.
+  const std::vector<AutoplayJackpot>& Jackpots() const { return _jackpots; }
   /// One line over the whole run: levels won and lost, throws by tier, coins, the saved level.
   std::string Summary() const;
 
@@ -102,7 +120,7 @@ class Autoplay {
   bool Run(Engine::Runtime& runtime, float dt = 1.0f / 60.0f);
 
  private:
-  enum class Phase { WaitStart, Playing, WaitEnd, Finished };
+  enum class Phase { WaitStart, Playing, WaitEnd, Jackpot, Finished };
 
   void Subscribe();
   void GameEvent_OnGameStart();
@@ -110,6 +128,8 @@ class Autoplay {
   void GameEvent_OnAimPower(Skerrow::PowerIndicator::AimData aimData);
   void GameEvent_OnLastHit(Engine::Node* bomb);
   void GameEvent_OnGameEnd(bool isWin);
+  void GameEvent_OnJackpotTurn();
+  void GameEvent_OnJackpotHit(const Skerrow::JackpotBoard::Piece* piece);
 
   void TapStartPopup(Engine::Runtime& runtime);
   /// A new level record, from the saved progress as the level begins.
@@ -118,6 +138,19 @@ class Autoplay {
   void Aim(const Skerrow::PowerIndicator& bar);
   void TakeFlightPictures();
   void FinishLevel(Engine::Runtime& runtime);
+  /// Finds a spot on the touch panel to hold, once per scene; false (and the run fails) if none.
+  bool FindPanel(Engine::Runtime& runtime);
+  /// Whether to let go now, with the marker at `power` of the bar heading for `target`, given
+  /// this throw's timing error. Follows the marker from frame to frame.
+  bool ReleaseDue(float power, float target);
+
+  // The jackpot level (autoplay_jackpot.cpp): tap the bonus popup, hold on every turn, let go
+  // at the richest piece's power, tap the win popup's button.
+  void BeginJackpot();
+  void PlayJackpot(Engine::Runtime& runtime);
+  void AimJackpot(Engine::Runtime& runtime);
+  void FinishJackpot(Engine::Runtime& runtime);
+  void JackpotPicture(const char* moment);
 
   /// Queues a press on the touch panel, or its release.
   void Hold();
@@ -134,6 +167,7 @@ class Autoplay {
   AutoplayOptions _options;
   std::ostream& _out;
   Screenshot _screenshot;
+  std::unique_ptr<SettingsTour> _tour;
   Engine::Runtime* _runtime = nullptr;
   int _sceneListener = 0;
   int _sceneLoads = 0;
@@ -141,7 +175,10 @@ class Autoplay {
 
   Phase _phase = Phase::WaitStart;
   std::vector<AutoplayLevel> _levels;
+  /// The balance before the autoplay did anything.
   int _startCoins = 0;
+  /// Spent on the start popup now open, and how many upgrades, for the level its PLAY begins.
+  int _spentOnPopup = 0;
   int _upgradesBought = 0;
   int _finished = 0;
   bool _done = false;
@@ -175,6 +212,15 @@ class Autoplay {
   bool _throwPictured = false;
   double _lastHit = -1.0;
   bool _chasePictured = false;
+
+  // The jackpot level being played.
+  std::vector<AutoplayJackpot> _jackpots;
+  int _jackpotLoad = -1;
+  bool _bonusTapped = false;
+  bool _jackpotEnded = false;
+  double _firstPieceHit = -1.0;
+  bool _landingPictured = false;
+
   KestFramework::BusSubscription _bus;
 };
 

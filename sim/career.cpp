@@ -9,6 +9,7 @@
 
 #include "autoplay/autoplay.h"
 #include "content/scenes/game_content.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
@@ -103,6 +104,8 @@ CareerOutcome PlayCareer(const CareerSpec& spec, const std::function<void(const 
 
   NullBuffer nothing;
   std::ostream quiet(&nothing);
+  // Nobody listens to a career: no device, and no music rendered for it.
+  Engine::AudioMixer::Instance().SetUnheard(true);
   {
     Engine::Runtime runtime;
     Autoplay autoplay(std::move(options), quiet);

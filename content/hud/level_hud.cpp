@@ -69,16 +69,10 @@ Skerrow::LevelProgressUI* BuildStrip(Engine::Node* canvas, Engine::Text* caption
   return progress;
 }
 
-Skerrow::BonusBombUI* BuildBombCounter(Engine::Node* canvas) {
-  using Counter = HudLayout::BombCounter;
-  Engine::RectTransform* counter =
-      HudPieces::Place("BonusBomb", canvas, Counter::Size, Top, Vector2(0.0f, -Counter::Top));
-  HudPieces::Backing(*counter);
-  HudPieces::Picture("Bomb", &counter->GetNode(), Vector2(Counter::IconSize), Counter::IconAt, HudArt::Bomb());
-  Engine::RectTransform* count = HudPieces::Place("Count", &counter->GetNode(), Counter::CountSize,
-                                                  HudLayout::RightMiddle, Counter::CountAt);
-  auto* bombs = counter->GetSceneObject().AddComponent<Skerrow::BonusBombUI>();
-  bombs->SetTxtMain(HudPieces::Label(&count->GetNode(), "x0", Counter::FontSize, Color::White()));
+Skerrow::BonusBombUI* BuildTowerBombCounter(Engine::Node* canvas) {
+  BombCounterParts counter = LevelHud::BuildBombCounter(canvas);
+  auto* bombs = counter.root->GetSceneObject().AddComponent<Skerrow::BonusBombUI>();
+  bombs->SetTxtMain(counter.count);
   return bombs;
 }
 
@@ -94,7 +88,18 @@ Skerrow::NotificationText* BuildNotification(Engine::Node* canvas) {
 
 }  // namespace
 
-Skerrow::TutorialScript* LevelHud::BuildTutorialHint(Engine::Canvas& canvas) {
+BombCounterParts LevelHud::BuildBombCounter(Engine::Node* canvas) {
+  using Counter = HudLayout::BombCounter;
+  Engine::RectTransform* counter =
+      HudPieces::Place("BonusBomb", canvas, Counter::Size, Top, Vector2(0.0f, -Counter::Top));
+  HudPieces::Backing(*counter);
+  HudPieces::Picture("Bomb", &counter->GetNode(), Vector2(Counter::IconSize), Counter::IconAt, HudArt::Bomb());
+  Engine::RectTransform* count = HudPieces::Place("Count", &counter->GetNode(), Counter::CountSize,
+                                                  HudLayout::RightMiddle, Counter::CountAt);
+  return {counter, HudPieces::Label(&count->GetNode(), "x0", Counter::FontSize, Color::White())};
+}
+
+Skerrow::TutorialScript* LevelHud::BuildTutorialHint(Engine::Canvas& canvas, const std::string& words) {
   // The hint spans the power bar, which stands at the right edge a little below the middle.
   Engine::RectTransform* hint = HudPieces::Place("TutorialHint", &canvas.GetNode(),
                                                  Vector2(HudLayout::PowerBar::Width, HudLayout::PowerBar::Height),
@@ -110,14 +115,14 @@ Skerrow::TutorialScript* LevelHud::BuildTutorialHint(Engine::Canvas& canvas) {
       .SetEase(Engine::Ease::InOutSine)
       .SetLoops(-1, Engine::LoopType::Yoyo)
       .SetUpdate(true);
-  // The words above the bar, clear of the characters in the middle of the screen.
+  // The words under the bar, low on the player's own island: above it they would cover the
+  // enemy's HP bar, which stands at about the bar's top on screen.
   Engine::RectTransform* tip = UiBuilder::Element("Tip", &hint->GetNode(), HudLayout::Hint::TipSize);
-  tip->SetAnchors(Vector2(1.0f, 1.0f), Vector2(1.0f, 1.0f));
-  tip->SetPivot(Vector2(1.0f, 0.0f));
+  tip->SetAnchors(Vector2(1.0f, 0.0f), Vector2(1.0f, 0.0f));
+  tip->SetPivot(Vector2(1.0f, 1.0f));
   tip->SetAnchoredPosition(HudLayout::Hint::TipAt);
   HudPieces::Backing(*tip);
-  Engine::Text* text = HudPieces::Label(&tip->GetNode(), "HOLD TO AIM\nLET GO ON RED", HudLayout::Hint::TipFontSize,
-                                      Color::White());
+  Engine::Text* text = HudPieces::Label(&tip->GetNode(), words, HudLayout::Hint::TipFontSize, Color::White());
   text->SetWrap(true);
   return hint->GetSceneObject().AddComponent<Skerrow::TutorialScript>();
 }
@@ -139,7 +144,7 @@ LevelHudParts LevelHud::Build(Engine::Canvas& canvas, Skerrow::WaypointManager& 
   parts.worldProgress = BuildWorldProgress(&band->GetNode());
 
   parts.levelProgress = BuildStrip(root, caption, waypoints);
-  parts.bombCounter = BuildBombCounter(root);
+  parts.bombCounter = BuildTowerBombCounter(root);
   parts.notification = BuildNotification(root);
   parts.tutorial = BuildTutorialHint(canvas);
   return parts;

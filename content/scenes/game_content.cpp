@@ -10,6 +10,7 @@
 #include "framework/events/messenger.h"
 #include "game/flow/event_payloads.h"
 #include "game/flow/game_master.h"
+#include "game/ui/game_sounds.h"
 
 namespace Content {
 
@@ -25,6 +26,7 @@ void RegisterAll() {
   Engine::Runtime& runtime = Engine::Runtime::Current();
   runtime.AddBeforeSceneLoadHook([&runtime] { KestFramework::Messenger::RuntimeInit(runtime); });
   runtime.AddAfterSceneLoadHook([] { Skerrow::GameMaster::Init(); });
+  runtime.AddAfterSceneLoadHook([] { Skerrow::GameSounds::Init(); });
 }
 
 }  // namespace Content

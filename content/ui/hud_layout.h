@@ -55,7 +55,9 @@ struct HudLayout {
   };
 
   /// Where the tier marks ("PERFECT", ...) pop: the upper middle, above the characters.
-  static constexpr float NotificationAbove = 290.0f;  // above the centre
+  // The tier marks pop up over the far islands, above the enemy being aimed at, so its HP bar
+  // and the damage number that rises from it stay in view.
+  static constexpr float NotificationAbove = 430.0f;  // above the centre
 
   /// The power bar at the right edge, a little below the middle, where the thumb rests.
   struct PowerBar {
@@ -70,7 +72,7 @@ struct HudLayout {
     static inline const Engine::Vector2 HandAt{-40.0f, -40.0f};  // from the bar's left middle
     static constexpr float HandPush = -6.0f;                      // how far the hand nudges
     static inline const Engine::Vector2 TipSize{420.0f, 140.0f};
-    static inline const Engine::Vector2 TipAt{24.0f, 26.0f};  // from the bar's top right
+    static inline const Engine::Vector2 TipAt{24.0f, -26.0f};  // from the bar's bottom right
     static constexpr float TipFontSize = 44.0f;
   };
 
@@ -82,6 +84,16 @@ struct HudLayout {
     static constexpr float TopMargin = 40.0f;
     static constexpr float IconSize = 96.0f;
     static constexpr float ValueFontSize = 52.0f;
+  };
+
+  /// The round buttons in the top corners: home and settings (with its switches) at the left,
+  /// reload and cheats at the right under the coin bar.
+  struct Buttons {
+    static constexpr float Size = 128.0f;  // a thumb's touch target, and more
+    static constexpr float Edge = 16.0f;   // from the left edge
+    static constexpr float Top = 34.0f;    // level with the top band's caption
+    static constexpr float Gap = 14.0f;    // between two buttons of a column
+    static constexpr float UnderCoinBar = 14.0f;
   };
 };
 

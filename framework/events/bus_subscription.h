@@ -28,6 +28,17 @@ class BusSubscription {
   void Add(GameEvent key, T* target, void (Owner::*method)(Args...)) {
     Add(key, Callback<Args...>(target, method));
   }
+  /// Subscribes `handler` to `key` whatever the key carries: for listeners that only need to
+  /// know that something happened.
+  void AddSignal(GameEvent key, const Callback<>& handler) {
+    Messenger::AddSignalListener(key, handler);
+    _removals.push_back([key, handler] { Messenger::RemoveSignalListener(key, handler); });
+  }
+  /// Subscribes `method`, which takes nothing, called on `target`, whatever the key carries.
+  template <class T, class Owner>
+  void AddSignal(GameEvent key, T* target, void (Owner::*method)()) {
+    AddSignal(key, Callback<>(target, method));
+  }
   /// Takes every listener held off the bus, the last added first. Listeners already gone (the
   /// bus empties itself at a scene load) are skipped silently.
   void Release() {

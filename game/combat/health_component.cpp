@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/ui/image.h"
+#include "framework/audio/audio_helper.h"
 #include "framework/events/messenger.h"
+#include "game/config/sound_names.h"
 
 namespace Skerrow {
 
@@ -22,6 +24,7 @@ void HealthComponent::Construct(int maxHP) {
 
 void HealthComponent::AddHP(int hp) {
   _hp += hp;
+  if (hp < 0) KestFramework::AudioHelper::PlaySound(SoundNames::Hit);
   UpdateHPBar();
   if (OnHPChanged) OnHPChanged.Invoke(std::clamp(_hp, 0, std::max(_maxHP, 0)), _maxHP);
 }

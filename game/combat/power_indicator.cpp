@@ -61,6 +61,11 @@ void PowerIndicator::Construct() {
 
 float PowerIndicator::BarHeight() const { return _mainBar->Size().y; }
 
+float PowerIndicator::Power() const {
+  const float height = BarHeight();
+  return Engine::InverseLerp(-height * 0.5f, height * 0.5f, _indicator->LocalPosition().y);
+}
+
 void PowerIndicator::UpdateRenderer() {
   const float height = BarHeight();
   const EnemyConfig& config = *_enemyConfig;
@@ -99,9 +104,7 @@ void PowerIndicator::GameEvent_InputFireUp() {
   _tochingDown = false;
   _stopped = true;
 
-  const float height = BarHeight();
-  const float p = Engine::InverseLerp(-height * 0.5f, height * 0.5f, _indicator->LocalPosition().y);
-  const float miss = p - _aimRightPower;
+  const float miss = Power() - _aimRightPower;
   const float a = std::fabs(miss);
   const EnemyConfig& config = *_enemyConfig;
   // Tested from the inside out, so a zone drawn r high holds exactly the releases graded by r.

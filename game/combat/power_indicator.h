@@ -41,6 +41,8 @@ class PowerIndicator : public KestFramework::CachedBehaviour {
 
   /// The target centre of this turn, as a fraction of the bar from its bottom.
   float AimRightPower() const { return _aimRightPower; }
+  /// Where the marker stands, from 0 at the bar's bottom to 1 at its top.
+  float Power() const;
   /// Ignoring input: before the first turn and from a release to the next turn.
   bool IsStopped() const { return _stopped; }
 

@@ -29,14 +29,21 @@ class TutorialScript : public KestFramework::CachedBehaviour {
  private:
   void GameEvent_OnPlayerTurn() { Show(); }
   void GameEvent_OnAimPower(PowerIndicator::AimData) { Hide(); }
-  void GameEvent_OnJackpotTurn() { Show(); }
+  // The jackpot's last turn ends the level inside its own broadcast: no hint after that.
+  void GameEvent_OnJackpotTurn() {
+    if (!_ended) Show();
+  }
   void GameEvent_OnJackpotAim(float) { Hide(); }
-  void GameEvent_OnGameEnd(bool) { Hide(); }
+  void GameEvent_OnGameEnd(bool) {
+    _ended = true;
+    Hide();
+  }
   /// Subscribes the listeners of this level kind.
   void Listen();
 
   Engine::Tween _tween;
   bool _jackpot = false;
+  bool _ended = false;
   KestFramework::BusSubscription _bus;
 };
 

@@ -1,19 +1,32 @@
 #include "game/save/data_manager.h"
 
+#include "engine/core/files.h"
 #include "framework/core/data_helper.h"
 
 namespace Skerrow {
 
 using KestFramework::DataHelper;
 
-GameSettings& DataManager::GameSettings() { return DataHelper::SafeLoad(_gameSettings, GameSettingsPath); }
-GameProgress& DataManager::GameProgress() { return DataHelper::SafeLoad(_gameProgress, GameProgressPath); }
+GameSettings& DataManager::GameSettings() { return _gameSettingsFile.SafeLoad(_gameSettings); }
+GameProgress& DataManager::GameProgress() { return _gameProgressFile.SafeLoad(_gameProgress); }
 
 void DataManager::Init() { GameProgress(); }
 
-void DataManager::Save() {
-  DataHelper::Save(GameSettings(), GameSettingsPath);
-  DataHelper::Save(GameProgress(), GameProgressPath);
+bool DataManager::Save() {
+  const bool settings = _gameSettingsFile.Save(GameSettings());
+  const bool progress = _gameProgressFile.Save(GameProgress());
+  return settings && progress;
+}
+
+std::string DataManager::SaveFailure() {
+  std::string reason, files;
+  for (const KestFramework::SaveSlot* file : {&_gameSettingsFile, &_gameProgressFile}) {
+    if (file->Failure().empty()) continue;
+    if (reason.empty()) reason = file->Failure();
+    files += (files.empty() ? "" : ", ") + file->FileName();
+  }
+  if (reason.empty()) return "";
+  return "cannot save in " + Engine::Files::PersistentDataPath().string() + ": " + reason + " (" + files + ")";
 }
 
 void DataManager::Clear() {
@@ -24,6 +37,8 @@ void DataManager::Clear() {
 void DataManager::Reset() {
   _gameSettings.reset();
   _gameProgress.reset();
+  _gameSettingsFile.Reset();
+  _gameProgressFile.Reset();
 }
 
 }  // namespace Skerrow

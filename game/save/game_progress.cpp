@@ -18,10 +18,11 @@ void to_json(nlohmann::json& json, const GameProgress& progress) {
 }
 
 void from_json(const nlohmann::json& json, GameProgress& progress) {
-  ReadSavedField(json, "_level", progress._level);
-  ReadSavedField(json, "_hpLevel", progress._hpLevel);
-  ReadSavedField(json, "_damageLevel", progress._damageLevel);
-  ReadSavedField(json, "_coin", progress._coin);
+  RejectUnknownSavedFields(json, {"_level", "_hpLevel", "_damageLevel", "_coin", "_jackpotLevel"});
+  ReadSavedField(json, "_level", progress._level, 0, GameProgress::MaxLevel);
+  ReadSavedField(json, "_hpLevel", progress._hpLevel, 0, GameProgress::MaxLevel);
+  ReadSavedField(json, "_damageLevel", progress._damageLevel, 0, GameProgress::MaxLevel);
+  ReadSavedField(json, "_coin", progress._coin, 0, GameProgress::MaxCoin);
   ReadSavedField(json, "_jackpotLevel", progress._jackpotLevel);
 }
 

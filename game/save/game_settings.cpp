@@ -11,6 +11,7 @@ void to_json(nlohmann::json& json, const GameSettings& settings) {
 }
 
 void from_json(const nlohmann::json& json, GameSettings& settings) {
+  RejectUnknownSavedFields(json, {"_soundEnabled", "_musicEnabled", "_vibrationEnabled"});
   ReadSavedField(json, "_soundEnabled", settings._soundEnabled);
   ReadSavedField(json, "_musicEnabled", settings._musicEnabled);
   ReadSavedField(json, "_vibrationEnabled", settings._vibrationEnabled);

@@ -19,7 +19,8 @@ class GameSettings {
   KestFramework::KestData<bool>& VibrationEnabled() { return _vibrationEnabled; }
 
   friend void to_json(nlohmann::json& json, const GameSettings& settings);
-  /// Fields missing from the file keep their defaults; a wrong type makes the file unreadable.
+  /// Fields missing from the file keep their defaults; an unknown key or a wrong type makes the
+  /// file damaged.
   friend void from_json(const nlohmann::json& json, GameSettings& settings);
 
  private:

@@ -4,6 +4,7 @@
 
 #include "engine/ui/text.h"
 #include "framework/utils/composite_format.h"
+#include "framework/utils/saturating.h"
 #include "framework/utils/scene_object_extensions.h"
 #include "game/save/data_manager.h"
 #include "game/ui/level_node.h"
@@ -26,8 +27,10 @@ void LevelProgressUI::Listen() {
 }
 
 void LevelProgressUI::Construct(int numNode) {
-  if (Engine::Text* text = _txtLevel.Get())
-    text->SetText(KestFramework::CompositeFormat::Format(LevelFormat, DataManager::GameProgress().LevelIndex() + 1));
+  if (Engine::Text* text = _txtLevel.Get()) {
+    const int shown = KestFramework::SaturatingAdd(DataManager::GameProgress().LevelIndex(), 1);
+    text->SetText(KestFramework::CompositeFormat::Format(LevelFormat, shown));
+  }
   _nodes.clear();
   if (numNode <= 0) return;  // nothing to fight, nothing to show
   _nodes.reserve(static_cast<size_t>(numNode));
