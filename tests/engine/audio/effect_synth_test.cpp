@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +79,7 @@ TEST(EffectSynth, AnEnvelopeStartsAndEndsInSilence) {
 }
 
 TEST(WavWriter, AClipWrittenAndReadBackKeepsItsSamplesRateAndChannels) {
-  std::filesystem::path path = std::filesystem::temp_directory_path() / "skerrow-wav-writer.wav";
+  std::filesystem::path path = std::filesystem::temp_directory_path() / ("skerrow-wav-writer-" + std::to_string(::getpid()) + ".wav");
   AudioClip clip("Sweep", {0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 0.25f}, 2, 22050);
   WavWriter::WriteClip(path, clip);
   AudioClipPtr back = AudioClip::LoadWav(path);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,9 @@ namespace {
 /// Writes `text` as a file, parses it as the loader would, and returns the loader's complaint.
 template <class Load>
 std::string ErrorOf(const std::string& text, Load load) {
-  std::filesystem::path file = std::filesystem::temp_directory_path() / "skerrow-sound-asset.json";
+  // One name a process: suites of other build folders may run at the same time.
+  std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("skerrow-sound-asset-" + std::to_string(::getpid()) + ".json");
   std::ofstream(file) << text;
   try {
     load(nlohmann::json::parse(text), file.string());
