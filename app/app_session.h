@@ -20,11 +20,9 @@ namespace KestFramework {
 class EventLog;
 }
 
-namespace Content {
-class Autoplay;
-}
-
 namespace Skerrow {
+
+class Autoplay;
 
 class AppSession {
  public:
@@ -65,7 +63,7 @@ class AppSession {
   Engine::Runtime _runtime;
   // After the runtime: it stops listening to the runtime before the runtime goes.
   std::unique_ptr<KestFramework::EventLog> _eventLog;
-  std::unique_ptr<Content::Autoplay> _autoplay;
+  std::unique_ptr<Skerrow::Autoplay> _autoplay;
   int _shotsTaken = 0;
   // Encodes on a thread of its own; last, so it is the first to go and finishes its pictures.
   Engine::PngWriter _pictures;

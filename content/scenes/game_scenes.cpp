@@ -2,8 +2,10 @@
 
 #include "content/flow/flow_content.h"
 #include "content/flow/main_level.h"
+#include "content/jackpot/jackpot_level.h"
 #include "content/scenes/art_preparer.h"
-#include "content/scenes/scene_frame.h"
+#include "content/settings/settings_content.h"
+#include "content/ui/scene_frame.h"
 #include "content/ui/ui_builder.h"
 #include "engine/core/runtime.h"
 #include "game/flow/game_constants.h"
@@ -24,14 +26,15 @@ void BuildStartup() {
 }
 
 void BuildMain() { BuildMainLevel(); }
-// The jackpot level's content joins this frame with the code that builds it.
-void BuildJackpot() { SceneFrameBuilder::Build(); }
+void BuildJackpot() { JackpotLevel::Build(); }
 }  // namespace
 
 void GameScenes::Register() {
   // The main level's own popups and HUD pieces come with the scene that shows them.
   RegisterFlow();
   RegisterHud();
+  RegisterSettings();
+  JackpotLevel::Register();
   Engine::Registry::RegisterScene(StartupIndex, "Startup", BuildStartup);
   Engine::Registry::RegisterScene(Skerrow::GameConstants::SceneMainIndex, "Main", BuildMain);
   Engine::Registry::RegisterScene(Skerrow::GameConstants::SceneJackpotIndex, "Jackpot", BuildJackpot);

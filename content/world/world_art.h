@@ -9,7 +9,7 @@
 
 namespace Content {
 
-/// The colours one visual world is made of (ART.md palette, shifted per world).
+/// The colours one visual world is made of; each look's are in Content.WorldLooks.json.
 struct WorldPalette {
   Engine::Color grass, grassDark, sand, wetSand;
   Engine::Color rock, rockDark;
@@ -17,11 +17,6 @@ struct WorldPalette {
   Engine::Color leaf, leafDark, trunk;
   Engine::Color flower, flowerAlt;
   Engine::Color paving, pavingDark;
-
-  /// Worlds 0 and 1: green islands on golden sand, wooden bridges.
-  static const WorldPalette& Lagoon();
-  /// Worlds 2 and 3: pale coral sand, deep green, grey rock, bamboo bridges.
-  static const WorldPalette& Reef();
 };
 
 class WorldArt {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <exception>
 #include <map>
 #include <stdexcept>
 
@@ -142,10 +143,14 @@ void Runtime::DeactivateTree(SceneObject& object) {
     if (child->GetSceneObject()._activeSelf) DeactivateTree(child->GetSceneObject());
 }
 
-Runtime::ConstructionScope::ConstructionScope(Runtime& runtime) : _runtime(runtime) { ++_runtime._constructionDepth; }
+Runtime::ConstructionScope::ConstructionScope(Runtime& runtime)
+    : _runtime(runtime), _exceptionsAtOpen(std::uncaught_exceptions()) {
+  ++_runtime._constructionDepth;
+}
 
-Runtime::ConstructionScope::~ConstructionScope() {
-  if (--_runtime._constructionDepth == 0) _runtime.FinishConstruction();
+Runtime::ConstructionScope::~ConstructionScope() noexcept(false) {
+  if (--_runtime._constructionDepth == 0 && std::uncaught_exceptions() == _exceptionsAtOpen)
+    _runtime.FinishConstruction();
 }
 
 void Runtime::FinishConstruction() {

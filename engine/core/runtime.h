@@ -141,16 +141,20 @@ class Runtime {
   bool QuitRequested() const { return _quitRequested; }
 
   /// While a scope is open, new objects wait: their Awake and OnEnable run, parents first,
-  /// when the outermost scope closes, so a builder can wire references first.
+  /// when the outermost scope closes, so a builder can wire references first. An error thrown
+  /// by an Awake then leaves the closing scope for the caller (a bad asset read while a scene
+  /// is built reaches the runner); while an error from the builder itself is on its way, the
+  /// half-built objects are not woken.
   class ConstructionScope {
    public:
     explicit ConstructionScope(Runtime& runtime);
-    ~ConstructionScope();
+    ~ConstructionScope() noexcept(false);
     ConstructionScope(const ConstructionScope&) = delete;
     ConstructionScope& operator=(const ConstructionScope&) = delete;
 
    private:
     Runtime& _runtime;
+    int _exceptionsAtOpen;
   };
 
  private:

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/quiet_stderr.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/sdl_input_translator.h"
 
@@ -60,7 +61,14 @@ Window::Window(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
 Window::~Window() = default;
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+  int started = 0;
+  {
+    // The video drivers SDL tries and drops speak for themselves on stderr; the reason that
+    // matters comes back through SDL_GetError and is said below in the game's words.
+    QuietStderr quiet;
+    started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  }
+  if (started != 0)
     throw RenderError(RenderError::Kind::NoDisplay, std::string("no display to open a window on (SDL: ") + SDL_GetError() + ")");
   if (DrawsNowhere(SDL_GetCurrentVideoDriver())) {
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none";
@@ -95,6 +103,8 @@ RenderTarget Window::Target() const {
 }
 
 bool Window::IsMinimised() const { return (SDL_GetWindowFlags(_impl->window) & SDL_WINDOW_MINIMIZED) != 0; }
+
+bool Window::IsPaused() const { return _impl->paused; }
 
 void Window::SetVSync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
 
@@ -135,6 +145,9 @@ bool Window::PumpEvents(Runtime& runtime) {
       }
     }
   }
+  // Gone from the screen at once; saving and letting go of the audio and GL come after,
+  // unseen.
+  if (!open) SDL_HideWindow(impl.window);
   return open;
 }
 

@@ -40,6 +40,9 @@ class Window {
   bool PumpEvents(Runtime& runtime);
   /// Whether the window is minimised (nothing to draw).
   bool IsMinimised() const;
+  /// Whether the application is paused: the window lost focus or was minimised, and has not
+  /// come back yet.
+  bool IsPaused() const;
   /// Waits for the display's refresh when presenting (if the system allows); false turns it off.
   void SetVSync(bool on);
   /// Shows the frame drawn since the last call.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -149,6 +151,30 @@ TEST_F(LifecycleTest, SceneLoadDestroysOldObjectsKeepsPersistentAndNotifiesBefor
   EXPECT_EQ(g_log, expected);
   EXPECT_EQ(keeper->SceneIndex(), -1);
   EXPECT_EQ(runtime.FindObjectOfType<Recorder>(), keeper->GetComponent<Recorder>());
+}
+
+class ThrowsOnAwake : public Component {
+ public:
+  void Awake() override { throw std::runtime_error("bad asset"); }
+};
+
+TEST_F(LifecycleTest, AnErrorWhileASceneIsBuiltReachesTheCaller) {
+  // From an Awake run as the scene's construction closes, and from the builder itself after
+  // it made objects that now must not wake: both reach whoever loaded the scene.
+  Registry::RegisterScene(92, "AwakeThrows", [] { SceneObject::Create("Bad")->AddComponent<ThrowsOnAwake>(); });
+  Registry::RegisterScene(93, "BuilderThrows", [] {
+    SceneObject::Create("Half")->AddComponent<Recorder>("half");
+    throw std::runtime_error("bad template");
+  });
+  for (int scene : {92, 93}) {
+    try {
+      runtime.LoadSceneImmediate(scene);
+      ADD_FAILURE() << "scene " << scene << " loaded";
+    } catch (const std::runtime_error& error) {
+      EXPECT_STREQ(error.what(), scene == 92 ? "bad asset" : "bad template");
+    }
+  }
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "half.Awake"), 0);
 }
 
 TEST_F(LifecycleTest, PauseReachesEveryComponent) {

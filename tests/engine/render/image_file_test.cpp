@@ -1,5 +1,6 @@
 // PNG files read top down: the last row of a texture is the first of the file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
@@ -13,7 +14,7 @@
 using namespace Engine;
 
 TEST(ImageFileTest, WritesPngTopRowFirstIntoNewFolders) {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "skerrow_image_test";
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / ("skerrow_image_test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   Texture image(3, 2);
   image.SetPixel(0, 1, Color(1, 0, 0, 1));  // top left

@@ -11,7 +11,7 @@
 #include "engine/core/named_textures.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/combat/move_handler.h"
+#include "game/motion/move_handler.h"
 #include "game/world/bridge_script.h"
 #include "game/world/custom_decor_random.h"
 #include "game/world/float_object.h"
