@@ -5,13 +5,13 @@
 #include <iostream>
 #include <string>
 
-#include "app/app_content.h"
-#include "content/autoplay/autoplay.h"
+#include "autoplay/autoplay.h"
+#include "content/scenes/game_content.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
-#include "engine/render/image_file.h"
 #include "engine/render/renderer.h"
 #include "framework/events/event_log.h"
+#include "game/ui/button_cheat.h"
 
 namespace Skerrow {
 
@@ -21,8 +21,9 @@ AppSession::AppSession(const AppOptions& options) : _options(options) {
     Engine::Random::SetCryptoSeed(*_options.seed);
   }
   if (_options.dataDir) Engine::Files::SetPersistentDataPath(*_options.dataDir);
+  Skerrow::ButtonCheat::SetKeptForDevelopers(_options.cheats);
   if (_options.eventsJsonl) _eventLog = std::make_unique<KestFramework::EventLog>(*_options.eventsJsonl, _runtime);
-  RegisterAppContent(_options.demo);
+  Content::RegisterAll();
   _runtime.Boot(0);
 }
 
@@ -31,8 +32,9 @@ AppSession::~AppSession() = default;
 void AppSession::StartAutoplay(std::function<void(const std::string& fileName)> picture) {
   if (!_options.autoplay) return;
   if (!_options.screenshotDir) picture = nullptr;
-  _autoplay = std::make_unique<Content::Autoplay>(
-      Content::AutoplayOptions{.levels = _options.levels, .skill = _options.skill}, std::cout, std::move(picture));
+  _autoplay = std::make_unique<Skerrow::Autoplay>(
+      Skerrow::AutoplayOptions{.levels = _options.levels, .skill = _options.skill, .tour = _options.tour}, std::cout,
+      std::move(picture));
 }
 
 bool AppSession::AutoplayDone() {
@@ -78,8 +80,7 @@ void AppSession::TakeNamedScreenshot(Engine::Renderer& renderer, const Engine::R
 
 void AppSession::Write(Engine::Renderer& renderer, const Engine::RenderTarget& target, const std::filesystem::path& file) {
   renderer.Render(_runtime, target);
-  std::shared_ptr<Engine::Texture> pixels = renderer.ReadPixels(target);
-  Engine::ImageFile::WritePng(file, *pixels);
+  _pictures.Write(file, renderer.ReadPixels(target));
 }
 
 }  // namespace Skerrow

@@ -9,6 +9,7 @@
 
 #include "app/options.h"
 #include "engine/core/runtime.h"
+#include "engine/render/png_writer.h"
 
 namespace Engine {
 class Renderer;
@@ -19,11 +20,9 @@ namespace KestFramework {
 class EventLog;
 }
 
-namespace Content {
-class Autoplay;
-}
-
 namespace Skerrow {
+
+class Autoplay;
 
 class AppSession {
  public:
@@ -52,6 +51,8 @@ class AppSession {
   /// After the run: prints the autoplay's summary and returns the exit code (0 without autoplay;
   /// 1 when it stopped on an error or before its levels were played).
   int FinishAutoplay();
+  /// Waits until every screenshot is on disk; throws when one could not be written.
+  void FinishScreenshots() { _pictures.Finish(); }
   /// Whether any screenshot was asked for (the headless runner only needs GL then).
   bool WantsScreenshots() const { return _options.screenshot || _options.screenshotDir; }
 
@@ -62,8 +63,10 @@ class AppSession {
   Engine::Runtime _runtime;
   // After the runtime: it stops listening to the runtime before the runtime goes.
   std::unique_ptr<KestFramework::EventLog> _eventLog;
-  std::unique_ptr<Content::Autoplay> _autoplay;
+  std::unique_ptr<Skerrow::Autoplay> _autoplay;
   int _shotsTaken = 0;
+  // Encodes on a thread of its own; last, so it is the first to go and finishes its pictures.
+  Engine::PngWriter _pictures;
 };
 
 }  // namespace Skerrow

@@ -3,7 +3,13 @@
 #include <csignal>
 #include <cstdio>
 
+#include <cmath>
+#include <memory>
+#include <vector>
+
 #include "app/app_session.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/wav_writer.h"
 #include "engine/core/screen.h"
 #include "engine/render/renderer.h"
 
@@ -12,7 +18,6 @@ namespace Skerrow {
 namespace {
 
 constexpr float FrameStep = 1.0f / 60.0f;
-constexpr double DefaultSeconds = 10.0;
 
 volatile std::sig_atomic_t g_stopRequested = 0;
 void RequestStop(int) { g_stopRequested = 1; }
@@ -20,11 +25,28 @@ void RequestStop(int) { g_stopRequested = 1; }
 }  // namespace
 
 int RunHeadless(const AppOptions& options) {
-  const int width = options.width.value_or(1080), height = options.height.value_or(1920);
+  const int width = options.width.value_or(HeadlessWidth), height = options.height.value_or(HeadlessHeight);
   Engine::Screen::SetSize(width, height);
   g_stopRequested = 0;
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
+
+  // The simulated clock runs faster than sound plays: the mix is made off line, a frame's worth
+  // after each frame step, and kept when --audio-wav asks for it.
+  Engine::AudioMixer& mixer = Engine::AudioMixer::Instance();
+  mixer.SetOffline(true);
+  std::unique_ptr<Engine::WavWriter> wav =
+      options.audioWav ? std::make_unique<Engine::WavWriter>(*options.audioWav, 2, mixer.DeviceRate()) : nullptr;
+  std::vector<float> block;
+  double mixedUntil = 0.0;  // seconds of sound made so far
+  auto mix = [&](double until) {
+    const auto frames = static_cast<int>(std::llround((until - mixedUntil) * mixer.DeviceRate()));
+    if (frames <= 0) return;
+    block.resize(2 * static_cast<size_t>(frames));
+    mixer.Render(block.data(), frames);
+    mixedUntil += static_cast<double>(frames) / mixer.DeviceRate();
+    if (wav) wav->Write(block.data(), block.size());
+  };
 
   AppSession session(options);
   Engine::Runtime& runtime = session.Runtime();
@@ -35,17 +57,20 @@ int RunHeadless(const AppOptions& options) {
   session.StartAutoplay([&](const std::string& fileName) { session.TakeNamedScreenshot(*renderer, target, fileName); });
 
   // The autoplay plays until its levels are done; only --seconds or --frames cut it short.
-  const double defaultSeconds = session.HasAutoplay() ? 0.0 : DefaultSeconds;
+  const double defaultSeconds = session.HasAutoplay() ? 0.0 : HeadlessDefaultSeconds;
   int frames = 0;
   while (!g_stopRequested && !runtime.QuitRequested() &&
          !session.LimitReached(frames, runtime.GetClock().unscaledTime, defaultSeconds)) {
     if (session.AutoplayDone()) break;
     runtime.Step(FrameStep);
     ++frames;
+    mix(runtime.GetClock().unscaledTime);
     if (renderer) session.TakePeriodicScreenshot(*renderer, target, runtime.GetClock().unscaledTime);
   }
   if (renderer) session.TakeFinalScreenshot(*renderer, target);
+  session.FinishScreenshots();
   runtime.SendApplicationQuit();
+  if (wav) wav->Close();
   if (g_stopRequested) std::fprintf(stderr, "skerrow: stopped by a signal after %d frames\n", frames);
   std::signal(SIGINT, SIG_DFL);
   std::signal(SIGTERM, SIG_DFL);

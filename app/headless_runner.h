@@ -5,6 +5,12 @@
 
 namespace Skerrow {
 
+/// What a headless run does unless told otherwise: its picture size and, without --autoplay,
+/// how long it runs.
+inline constexpr int HeadlessWidth = 1080;
+inline constexpr int HeadlessHeight = 1920;
+inline constexpr double HeadlessDefaultSeconds = 10.0;
+
 /// Runs until --frames/--seconds (10 seconds by default; with --autoplay, until its levels are
 /// played), SIGINT/SIGTERM or a quit request.
 /// Returns the process exit code; throws on a failure of the platform.

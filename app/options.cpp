@@ -2,57 +2,55 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "app/headless_runner.h"
+#include "app/option_checks.h"
+#include "engine/render/window.h"
 
 namespace Skerrow {
 
 namespace {
 
+using namespace OptionChecks;
+constexpr long long NoLimit = std::numeric_limits<int>::max();
+
+std::string SecondsText(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", seconds);
+  return text;
+}
+
 // CLI11 fills plain values; the optional fields are set afterwards from what was given.
 struct RawOptions {
   double seconds = 0.0;
   int frames = 0;
-  uint64_t seed = 0;
-  std::string dataDir, screenshot, screenshotDir, eventsJsonl;
+  std::string seed;
+  std::string dataDir, screenshot, screenshotDir, eventsJsonl, audioWav;
   double screenshotEvery = 0.0;
-  int width = 0, height = 0;
+  int width = 0, height = 0, samples = 0;
 };
-
-const CLI::Validator NotAFile(
-    [](std::string& path) {
-      std::error_code error;
-      if (std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error))
-        return "'" + path + "' exists and is not a folder";
-      return std::string();
-    },
-    "FOLDER");
-
-// A number above zero, said plainly when it is not one.
-CLI::Validator Positive(const char* what) {
-  return CLI::Validator(
-      [what](std::string& text) {
-        try {
-          size_t used = 0;
-          double value = std::stod(text, &used);
-          if (used == text.size() && value > 0.0 && std::isfinite(value)) return std::string();
-        } catch (const std::exception&) {
-        }
-        return std::string("expected ") + what + " above 0, got '" + text + "'";
-      },
-      what);
-}
 
 }  // namespace
 
 void AddOptions(CLI::App& app, AppOptions& options) {
   auto raw = std::make_shared<RawOptions>();
-  app.add_flag("--headless", options.headless, "Run without a window on a simulated clock at 60 frames per second");
-  auto* seconds = app.add_option("--seconds", raw->seconds, "Stop after S seconds")->check(Positive("SECONDS"));
-  auto* frames = app.add_option("--frames", raw->frames, "Stop after N frames")->check(Positive("FRAMES"));
-  auto* seed = app.add_option("--seed", raw->seed, "Seed the game's random numbers (repeatable runs)");
+  auto* headless = app.add_flag("--headless", options.headless, "Run without a window on a simulated clock at 60 frames per second");
+  const Engine::WindowSettings window;
+  const std::string secondsHelp = "Stop after S seconds (by default a window runs until closed; --headless runs " +
+                                  SecondsText(HeadlessDefaultSeconds) +
+                                  " s, or with --autoplay until its levels are played)";
+  auto* seconds = app.add_option("--seconds", raw->seconds, secondsHelp)->check(Positive("SECONDS"));
+  auto* frames =
+      app.add_option("--frames", raw->frames, "Stop after N frames")->check(WholeNumber("FRAMES", 1, NoLimit));
+  auto* seed = app.add_option("--seed", raw->seed, "Seed the game's random numbers (repeatable runs)")
+                   ->type_name("UINT64")
+                   ->check(Seed());
   auto* dataDir = app.add_option("--data-dir", raw->dataDir, "Keep saves in DIR instead of the user's data folder")
-                      ->check(NotAFile);
-  auto* screenshot = app.add_option("--screenshot", raw->screenshot, "Write the last frame to FILE (PNG)");
+                      ->check(DataFolder());
+  auto* screenshot =
+      app.add_option("--screenshot", raw->screenshot, "Write the last frame to FILE (a .png)")->check(PngFile());
   auto* screenshotDir =
       app.add_option("--screenshot-dir", raw->screenshotDir,
                      "Write a PNG into DIR every --screenshot-every seconds, or with --autoplay at each level's key "
@@ -63,29 +61,46 @@ void AddOptions(CLI::App& app, AppOptions& options) {
   every->needs(screenshotDir);
   auto* events = app.add_option("--events-jsonl", raw->eventsJsonl,
                                 "Write every bus event and scene load to FILE, one JSON object a line");
+  auto* audioWav = app.add_option("--audio-wav", raw->audioWav, "With --headless: write the run's sound to FILE (WAV)")
+                       ->needs(headless);
   auto* autoplay = app.add_flag("--autoplay", options.autoplay,
                                 "Let the game play itself (through the touch panel and the popups' buttons)");
   app.add_option("--levels", options.levels, "With --autoplay: levels to play (5)")
-      ->check(CLI::PositiveNumber)
+      ->check(WholeNumber("LEVELS", 1, NoLimit))
       ->needs(autoplay);
   app.add_option("--skill", options.skill, "With --autoplay: timing from 0 (wide errors) to 1 (dead centre) (1)")
-      ->check(CLI::Range(0.0f, 1.0f))
+      ->check(NumberBetween("SKILL", 0.0, 1.0))
       ->needs(autoplay);
-  app.add_flag("--demo", options.demo, "Show the renderer's demo scene (a duel on the islands) instead of the game")
-      ->excludes(autoplay);
-  auto* width = app.add_option("--width", raw->width, "Width: window points, or pixels with --headless (1080)")
-                    ->check(CLI::Range(16, 8192));
-  auto* height = app.add_option("--height", raw->height, "Height: window points, or pixels with --headless (1920)")
-                     ->check(CLI::Range(16, 8192));
+  app.add_flag("--tour", options.tour,
+               "With --autoplay: first switch each setting off and on through the settings menu (and with "
+               "--cheats type into the cheat panel), printing every change")
+      ->needs(autoplay);
+  app.add_flag("--cheats", options.cheats, "Developer mode: keep the cheat panel's button on the HUD");
+  auto sizeHelp = [](const char* what, int windowPoints, int headlessPixels) {
+    return std::string(what) + ": window points (" + std::to_string(windowPoints) + "), or pixels with --headless (" +
+           std::to_string(headlessPixels) + ")";
+  };
+  auto* width = app.add_option("--width", raw->width, sizeHelp("Width", window.width, HeadlessWidth))
+                    ->check(WholeNumber("PIXELS", 16, 8192));
+  auto* height = app.add_option("--height", raw->height, sizeHelp("Height", window.height, HeadlessHeight))
+                     ->check(WholeNumber("PIXELS", 16, 8192));
+
+  app.add_flag("--frame-stats", options.frameStats, "At exit, print the window's frame times (median, p95, p99, worst)");
+  app.add_flag("--timings", options.timings,
+               "At exit, print the launch's milestones from the process's start (first frame, first interactive frame)");
+  auto* samples = app.add_option("--msaa", raw->samples,
+                                 "Multisampling of the window: 0 (off), 2, 4 or 8 (default: off on a software "
+                                 "rasteriser, 4 on a GPU)")
+                      ->check(CLI::IsMember({0, 2, 4, 8}));
 
   app.final_callback([&options, raw, seconds, frames, seed, dataDir, screenshot, screenshotDir, every, width, height,
-                      events] {
+                      events, audioWav, samples] {
     // The autoplay takes its own pictures; without it a folder needs the period.
     if (screenshotDir->count() && !every->count() && !options.autoplay)
       throw CLI::RequiresError("--screenshot-dir", "--screenshot-every (or --autoplay)");
     if (seconds->count()) options.seconds = raw->seconds;
     if (frames->count()) options.frames = raw->frames;
-    if (seed->count()) options.seed = raw->seed;
+    if (seed->count()) options.seed = ParseSeed(raw->seed);
     if (dataDir->count()) options.dataDir = raw->dataDir;
     if (screenshot->count()) options.screenshot = raw->screenshot;
     if (screenshotDir->count()) options.screenshotDir = raw->screenshotDir;
@@ -93,6 +108,8 @@ void AddOptions(CLI::App& app, AppOptions& options) {
     if (width->count()) options.width = raw->width;
     if (height->count()) options.height = raw->height;
     if (events->count()) options.eventsJsonl = raw->eventsJsonl;
+    if (audioWav->count()) options.audioWav = raw->audioWav;
+    if (samples->count()) options.samples = raw->samples;
   });
 }
 
@@ -100,6 +117,10 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   ParsedOptions parsed;
   CLI::App app{"Skerrow: a one-finger bomb duel on a line of islands.", "skerrow"};
   AddOptions(app, parsed.options);
+  // One line that names the flag, the value and what is allowed; the help is one flag away.
+  app.failure_message([](const CLI::App*, const CLI::Error& error) {
+    return std::string("skerrow: ") + error.what() + " (see --help)\n";
+  });
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

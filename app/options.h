@@ -30,14 +30,24 @@ struct AppOptions {
   std::optional<int> height;
   /// One JSON line per bus broadcast and per scene load, into this file.
   std::optional<std::filesystem::path> eventsJsonl;
+  /// With --headless: the run's mixed sound, as a WAV at the mixer's rate.
+  std::optional<std::filesystem::path> audioWav;
   /// The game plays itself through the touch panel and the popups' buttons.
   bool autoplay = false;
   /// Levels the autoplay plays, won or lost.
   int levels = 5;
   /// The autoplay's timing, from 0 (wide errors) to 1 (as close to the centre as a frame allows).
   float skill = 1.0f;
-  /// The renderer's showcase scene instead of the game.
-  bool demo = false;
+  /// With --autoplay: walk through the settings menu (and with --cheats the cheat panel) first.
+  bool tour = false;
+  /// Developer mode: the cheat button stays on the HUD.
+  bool cheats = false;
+  /// At exit, the window's frame times: median, p95, p99 and worst.
+  bool frameStats = false;
+  /// At exit, the launch's milestones measured from the process's start.
+  bool timings = false;
+  /// Multisampling of the window (0: none); unset: none on a software rasteriser, 4 on a GPU.
+  std::optional<int> samples;
 };
 
 /// The result of reading the command line: the options, or the exit code to leave with

@@ -1,9 +1,12 @@
 #include "app/window_runner.h"
 
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 #include "app/app_session.h"
+#include "app/frame_stats.h"
+#include "engine/core/frame_stepper.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/render/window.h"
@@ -12,14 +15,20 @@ namespace Skerrow {
 
 namespace {
 using Clock = std::chrono::steady_clock;
-// Nothing to draw while minimised: look for events a few times a second.
+// Nothing to draw while minimised or paused: look for events a few times a second.
 constexpr auto MinimisedNap = std::chrono::milliseconds(50);
+// After each of the first frames (the splash), this long goes to preparing the driver for
+// the level's ways of drawing; the first frame shows before any of it.
+constexpr double WarmUpPerFrame = 0.008;
 }  // namespace
 
 int RunWindow(const AppOptions& options) {
+  LaunchTimings timings;
+  FrameStats frameStats;
   Engine::WindowSettings settings;
   settings.width = options.width.value_or(settings.width);
   settings.height = options.height.value_or(settings.height);
+  if (options.samples) settings.samples = *options.samples;
   std::unique_ptr<Engine::Window> window = Engine::Window::Open(settings);
   Engine::Screen::SetSize(window->DrawableSize().x, window->DrawableSize().y);
 
@@ -33,17 +42,27 @@ int RunWindow(const AppOptions& options) {
 
   int frames = 0;
   int pacedRate = -1;
+  bool warmedUp = false;
   const Clock::time_point start = Clock::now();
-  Clock::time_point last = start;
+  auto secondsSinceStart = [start](Clock::time_point time) { return std::chrono::duration<double>(time - start).count(); };
+  Engine::FrameStepper stepper(0.0);
   while (window->PumpEvents(runtime) && !runtime.QuitRequested()) {
     Clock::time_point frameStart = Clock::now();
-    float deltaTime = std::chrono::duration<float>(frameStart - last).count();
-    last = frameStart;
     Engine::Vector2Int drawable = window->DrawableSize();
     Engine::Screen::SetSize(drawable.x, drawable.y);
 
     if (session.AutoplayDone()) break;
-    runtime.Step(deltaTime);
+    // Away from the window the game holds still, timers and all; the frozen frame is kept
+    // on screen for when the window is looked at again.
+    if (!stepper.Advance(runtime, secondsSinceStart(frameStart), window->IsPaused())) {
+      if (!window->IsMinimised()) {
+        renderer.Render(runtime, window->Target());
+        window->Present();
+      }
+      std::this_thread::sleep_for(MinimisedNap);
+      if (session.LimitReached(frames, secondsSinceStart(Clock::now()), 0.0)) break;
+      continue;
+    }
     ++frames;
     if (window->IsMinimised()) {
       std::this_thread::sleep_for(MinimisedNap);
@@ -51,8 +70,12 @@ int RunWindow(const AppOptions& options) {
       renderer.Render(runtime, window->Target());
       session.TakePeriodicScreenshot(renderer, window->Target(), runtime.GetClock().unscaledTime);
       window->Present();
+      if (!warmedUp && frames > 1) warmedUp = renderer.WarmUp(window->Target(), WarmUpPerFrame);
+      const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
+      frameStats.Add(milliseconds);
+      timings.OnFramePresented(runtime, frameStart, milliseconds);
     }
-    if (session.LimitReached(frames, std::chrono::duration<double>(Clock::now() - start).count(), 0.0)) break;
+    if (session.LimitReached(frames, secondsSinceStart(Clock::now()), 0.0)) break;
 
     // A frame rate the game asked for is kept by sleeping; otherwise the display's refresh paces us.
     int target = Engine::Time::TargetFrameRate();
@@ -63,7 +86,10 @@ int RunWindow(const AppOptions& options) {
     if (target > 0) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / target));
   }
   if (!window->IsMinimised()) session.TakeFinalScreenshot(renderer, window->Target());
+  session.FinishScreenshots();
   runtime.SendApplicationQuit();
+  if (options.frameStats) std::cout << frameStats.Summary() << std::endl;
+  if (options.timings) std::cout << timings.Report() << std::endl;
   return session.FinishAutoplay();
 }
 

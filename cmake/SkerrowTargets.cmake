@@ -22,3 +22,31 @@ function(skerrow_test name dir)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SKERROW_ASSETS=${SKERROW_ASSET_DIR}")
 endfunction()
+
+# The floors of a layer, bottom first, as docs/architecture.md lists them on its
+# "floors <layer>:" line. Written there once, read here and by the layer check.
+function(skerrow_read_floors layer out)
+  file(STRINGS ${CMAKE_SOURCE_DIR}/docs/architecture.md _line REGEX "^floors ${layer}:")
+  if(NOT _line)
+    message(FATAL_ERROR "docs/architecture.md has no 'floors ${layer}:' line")
+  endif()
+  string(REGEX REPLACE "^floors ${layer}:[ ]*" "" _line "${_line}")
+  string(REGEX REPLACE "[ ]+" ";" _floors "${_line}")
+  set(${out} ${_floors} PARENT_SCOPE)
+endfunction()
+
+# One library per floor, <layer>_<floor>, each linking the floor below it (the lowest links
+# `below`), and an interface target <layer> for everything above the layer.
+function(skerrow_floors layer below)
+  skerrow_read_floors(${layer} _floors)
+  set(_previous ${below})
+  foreach(_floor ${_floors})
+    set(_target ${layer}_${_floor})
+    skerrow_library(${_target} ${CMAKE_CURRENT_SOURCE_DIR}/${_floor})
+    target_link_libraries(${_target} PUBLIC ${_previous})
+    target_include_directories(${_target} PUBLIC ${CMAKE_SOURCE_DIR})
+    set(_previous ${_target})
+  endforeach()
+  add_library(${layer} INTERFACE)
+  target_link_libraries(${layer} INTERFACE ${_previous})
+endfunction()

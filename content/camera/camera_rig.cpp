@@ -1,5 +1,7 @@
 #include "content/camera/camera_rig.h"
 
+#include "content/world/world_scene.h"
+
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "game/camera/camera_cinematic.h"
@@ -7,7 +9,7 @@
 #include "game/camera/camera_orbit.h"
 #include "game/camera/camera_smooth_follow.h"
 #include "game/camera/camera_target.h"
-#include "game/combat/rotate_handler.h"
+#include "game/motion/rotate_handler.h"
 
 namespace Content {
 
@@ -51,6 +53,11 @@ CameraRigParts CameraRig::Build(Engine::SceneObject& camera, Engine::Node* playe
   parts.orbit = camera.AddComponent<Skerrow::CameraOrbit>();
   parts.orbit->SetTarget(player);
   parts.orbit->SetDuration(1.5f);
+  // The last island's decoration fills the view in front of the player: the win shot comes in
+  // inside the ring of its own island's scenery, clear of palms and rocks.
+  parts.orbit->SetRadius(WorldScene::DecorInnerDistance - 0.5f);
+  parts.orbit->SetHeight(2.6f);
+  parts.orbit->SetLookHeight(1.1f);
 
   parts.follow = camera.AddComponent<Skerrow::CameraSmoothFollow>();
   parts.follow->SetTarget(&targetObject->GetNode());

@@ -1,6 +1,6 @@
 #include "content/coins/coin_art.h"
 
-#include "content/combat/sprite_painter.h"
+#include "content/ui/sprite_painter.h"
 
 namespace Content {
 

@@ -4,6 +4,7 @@
 
 #include "content/hud/hud_art.h"
 #include "content/hud/hud_pieces.h"
+#include "content/ui/hud_layout.h"
 #include "content/ui/ui_builder.h"
 #include "engine/anim/animation_player.h"
 #include "game/ui/coin_bar.h"
@@ -18,7 +19,7 @@ using Engine::Vector2;
 namespace {
 
 constexpr float ClipLength = 0.3f;
-constexpr float IconSize = 96.0f;
+using Bar = HudLayout::CoinBar;
 
 void Pulse(Engine::AnimationClip& clip, const char* path, float peak) {
   const AnimationCurve curve({{0.0f, 1.0f}, {0.12f, peak}, {ClipLength, 1.0f}});
@@ -44,25 +45,25 @@ Engine::AnimationClipPtr MinusClip() {
 }  // namespace
 
 Engine::SceneObject* CoinBarTemplate::Build() {
-  const Vector2 topRight(1.0f, 1.0f);
-  Engine::RectTransform* root =
-      HudPieces::Place(Name, nullptr, Vector2(Width, Height), topRight, Vector2(-Margin, -TopMargin));
+  Engine::RectTransform* root = HudPieces::Place(Name, nullptr, Vector2(Bar::Width, Bar::Height), HudLayout::TopRight,
+                                                Vector2(-Bar::Margin, -Bar::TopMargin));
   Engine::SceneObject& object = root->GetSceneObject();
 
   // "Minus" shakes the pill through this filling element, which rests at anchored x 0.
   Engine::RectTransform* shake = UiBuilder::Filling("Shake", &root->GetNode());
   // The pill starts under the coin's middle, so the coin sits on its left end.
   Engine::RectTransform* body = UiBuilder::Filling("Body", &shake->GetNode());
-  body->SetOffsetMin(Vector2(IconSize * 0.5f, 8.0f));
+  body->SetOffsetMin(Vector2(Bar::IconSize * 0.5f, 8.0f));
   body->SetOffsetMax(Vector2(0.0f, -8.0f));
   HudPieces::Backing(*body)->SetRaycastTarget(false);
-  Engine::Text* value = HudPieces::Label(&body->GetNode(), "0", ValueFontSize, Engine::Color::White());
+  Engine::Text* value = HudPieces::Label(&body->GetNode(), "0", Bar::ValueFontSize, Engine::Color::White());
   value->GetSceneObject().SetName("Value");
   Engine::RectTransform* valueRect = value->GetComponent<Engine::RectTransform>();
-  valueRect->SetOffsetMin(Vector2(IconSize * 0.5f + 6.0f, 0.0f));
+  valueRect->SetOffsetMin(Vector2(Bar::IconSize * 0.5f + 6.0f, 0.0f));
   valueRect->SetOffsetMax(Vector2(-14.0f, 0.0f));
 
-  HudPieces::Picture("Icon", &root->GetNode(), Vector2(IconSize), Vector2(-Width * 0.5f + IconSize * 0.5f, 0.0f),
+  HudPieces::Picture("Icon", &root->GetNode(), Vector2(Bar::IconSize),
+                     Vector2(-Bar::Width * 0.5f + Bar::IconSize * 0.5f, 0.0f),
                      HudArt::Coin());
 
   auto* animation = object.AddComponent<Engine::AnimationPlayer>();

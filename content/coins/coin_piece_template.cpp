@@ -1,10 +1,10 @@
 #include "content/coins/coin_piece_template.h"
 
 #include "content/coins/coin_art.h"
-#include "content/combat/mesh_parts.h"
+#include "content/ui/mesh_parts.h"
 #include "engine/render/mesh_factory.h"
 #include "game/combat/coin_script.h"
-#include "game/combat/rotate_handler.h"
+#include "game/motion/rotate_handler.h"
 #include "game/combat/simple_physics.h"
 
 namespace Content {

@@ -8,7 +8,7 @@ namespace Content {
 class UpgradeEffectTemplate {
  public:
   static constexpr const char* Name = "FXUIUpgrade";
-  static constexpr float FontSize = 84.0f;
+  static constexpr float FontSize = 64.0f;
 
   static Engine::SceneObject* Build();
 };

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "content/combat/mesh_parts.h"
+#include "content/ui/mesh_parts.h"
 
 #include "engine/anim/animator.h"
 #include "engine/render/material.h"

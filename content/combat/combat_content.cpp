@@ -33,6 +33,8 @@ void RegisterCombat() {
   Registry::RegisterTemplate("FXPerfectExplosion", &EffectTemplates::BuildPerfectExplosion);
   Registry::RegisterTemplate("FXDie", &EffectTemplates::BuildDie);
   Registry::RegisterTemplate("FXWin", &EffectTemplates::BuildWin);
+  Registry::RegisterTemplate("FXSpark", &EffectTemplates::BuildSpark);
+  Registry::RegisterTemplate("FXMoney", &EffectTemplates::BuildMoney);
 
   // Near white with a soft mottle, so the tint of each enemy type shows as it is.
   Engine::NamedTextures::Register(CombatTemplates::EnemySkinName, [] {

@@ -4,7 +4,7 @@
 
 #include "content/combat/character_builder.h"
 #include "content/combat/combat_widgets.h"
-#include "content/combat/mesh_parts.h"
+#include "content/ui/mesh_parts.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
@@ -18,13 +18,14 @@
 #include "game/combat/attack_component.h"
 #include "game/combat/bomb_script.h"
 #include "game/combat/custom_gravity_scale.h"
+#include "game/combat/emoji_component.h"
 #include "game/combat/enemy_bomber_boss_script.h"
 #include "game/combat/enemy_bomber_script.h"
 #include "game/combat/enemy_tower_script.h"
 #include "game/combat/fall_component.h"
-#include "game/combat/move_handler.h"
+#include "game/motion/move_handler.h"
 #include "game/combat/player_script.h"
-#include "game/combat/rotate_handler.h"
+#include "game/motion/rotate_handler.h"
 
 namespace Content {
 
@@ -36,6 +37,8 @@ namespace {
 
 constexpr float HPBarHeight = 2.15f;
 constexpr float ThrowDelay = 0.22f;  // the Attack motion's forward swing
+
+const Vector3 EmojiPlace{-1.0f, 2.7f, 0.0f};
 
 // A standing character's body: held still by code (kinematic), so bombs meet it.
 void StandingBody(SceneObject& root) {
@@ -86,7 +89,9 @@ SceneObject* CombatTemplates::BuildPlayer() {
   root->AddComponent<Skerrow::RotateHandler>();
   CharacterBuilder::Build(root->GetNode(), Color::FromHex(PlayerColor));
   CombatWidgets::BuildHPBar(root->GetNode(), HPBarHeight, Color::FromHex(0x5BD16A));
-  CombatWidgets::BuildEmoji(root->GetNode(), 2.75f);
+  // Up and out to the thrower's left: seen from behind, the reaction stands beside the enemy
+  // and above it, and the spot where the bomb lands stays in view.
+  CombatWidgets::BuildEmoji(root->GetNode(), 2.75f)->GetNode().SetLocalPosition(EmojiPlace);
   root->AddComponent<Skerrow::PlayerScript>();
   return root;
 }
@@ -113,8 +118,8 @@ SceneObject* CombatTemplates::BuildEnemyTower() {
   return root;
 }
 
-SceneObject* CombatTemplates::BuildBomb() {
-  SceneObject* root = SceneObject::Create("Bomb");
+SceneObject* CombatTemplates::BuildBombBody(const char* name) {
+  SceneObject* root = SceneObject::Create(name);
   MeshParts::AddMesh(*root, Engine::MeshFactory::Sphere(0.2f, 12, 8), MeshParts::Lit(Color::FromHex(0x2B2B33)));
   SceneObject* fuse = SceneObject::Create("Fuse", &root->GetNode());
   fuse->GetNode().SetLocalPosition(Vector3(0.0f, 0.22f, 0.0f));
@@ -136,17 +141,23 @@ SceneObject* CombatTemplates::BuildBomb() {
   spark->Shape().radius = 0.02f;
 
   Engine::TrailRenderer* perfect =
-      Trail(*root, "PerfectTrail", 0.4f, Color::FromHex(0xE9503F), Color::FromHex(0xFFD54A, 0.0f));
+      Trail(*root, PerfectTrailName, 0.4f, Color::FromHex(0xE9503F), Color::FromHex(0xFFD54A, 0.0f));
   perfect->SetLifetime(0.5f);
-  Engine::TrailRenderer* normal = Trail(*root, "NormalTrail", 0.22f, Color(1.0f, 1.0f, 1.0f, 0.8f), Color(1.0f, 1.0f, 1.0f, 0.0f));
+  Trail(*root, NormalTrailName, 0.22f, Color(1.0f, 1.0f, 1.0f, 0.8f), Color(1.0f, 1.0f, 1.0f, 0.0f));
 
   auto* body = root->AddComponent<Engine::Rigidbody>();
   body->SetMass(1.0f);
   root->AddComponent<Engine::SphereCollider>()->SetRadius(0.2f);
   // A heavier fall than the world's gives a snappier arc that reads well on a phone.
   root->AddComponent<Skerrow::CustomGravityScale>()->SetGravityScale(1.6f);
+  return root;
+}
+
+SceneObject* CombatTemplates::BuildBomb() {
+  SceneObject* root = BuildBombBody("Bomb");
   auto* bomb = root->AddComponent<Skerrow::BombScript>();
-  bomb->SetTrails(&perfect->GetSceneObject(), &normal->GetSceneObject());
+  bomb->SetTrails(&root->GetNode().Find(PerfectTrailName)->GetSceneObject(),
+                  &root->GetNode().Find(NormalTrailName)->GetSceneObject());
   return root;
 }
 

@@ -12,10 +12,16 @@ class CombatTemplates {
   static Engine::SceneObject* BuildEnemyBoss();
   static Engine::SceneObject* BuildEnemyTower();
   static Engine::SceneObject* BuildBomb();
+  /// The bomb without its behaviour: mesh, fuse spark, both trails (hidden), body, collider and
+  /// the heavier gravity every thrown bomb shares.
+  static Engine::SceneObject* BuildBombBody(const char* name);
   static Engine::SceneObject* BuildAngleIndicator();
 
   /// Name of the bomb template every thrower uses.
   static constexpr const char* BombName = "Bomb";
+  /// The two trails under a bomb body.
+  static constexpr const char* PerfectTrailName = "PerfectTrail";
+  static constexpr const char* NormalTrailName = "NormalTrail";
   /// Named texture of the enemies' skin, tinted per type by the enemy configuration.
   static constexpr const char* EnemySkinName = "EnemySkin";
   /// Body colours before any tint: the player's blue and the untinted enemy's grey.

@@ -2,7 +2,7 @@
 
 #include "content/combat/camera_facing.h"
 #include "content/combat/emoji_art.h"
-#include "content/combat/ui_parts.h"
+#include "content/ui/ui_parts.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"

@@ -160,6 +160,45 @@ SceneObject* EffectTemplates::BuildWin() {
   return root;
 }
 
+SceneObject* EffectTemplates::BuildSpark() {
+  SceneObject* root = Effect("FXSpark", 1.2f);
+  ParticleSystem* sparks = Burst(*root, "Sparks", 16, true);
+  sparks->Shape().shape = ParticleShape::Hemisphere;
+  sparks->Shape().radius = 0.15f;
+  sparks->Main().startLifetime = {0.4f, 0.8f};
+  sparks->Main().startSpeed = {2.5f, 4.5f};
+  sparks->Main().startSize = {0.18f, 0.32f};
+  sparks->Main().startRotation = {0.0f, 360.0f};
+  sparks->Main().startColor = Yellow;
+  sparks->Main().startColorAlt = Color::White();
+  sparks->Main().gravityModifier = 0.8f;
+  sparks->OverLifetime().color = ColorGradient(Color::White(), Color::White().WithAlpha(0.0f));
+  auto sparkle = std::make_shared<Engine::Material>(*ParticleSystem::DefaultMaterial());
+  sparkle->SetMainTexture(Engine::TextureFactory::Sparkle(64, Color::White()));
+  sparks->SetSharedMaterial(sparkle);
+  return root;
+}
+
+SceneObject* EffectTemplates::BuildMoney() {
+  SceneObject* root = Effect("FXMoney", 3.5f);
+  ParticleSystem* coins = Burst(*root, "Coins", 60, true);
+  coins->GetNode().SetLocalPosition(Engine::Vector3(0.0f, 0.5f, 0.0f));
+  coins->GetNode().SetLocalEulerAngles(Engine::Vector3(-90.0f, 0.0f, 0.0f));  // the cone opens upward
+  coins->Shape().shape = ParticleShape::Cone;
+  coins->Shape().angle = 30.0f;
+  coins->Main().startLifetime = {1.6f, 2.4f};
+  coins->Main().startSpeed = {7.0f, 11.0f};
+  coins->Main().startSize = {0.35f, 0.5f};
+  coins->Main().startColor = Color::FromHex(0xFFD54A);
+  coins->Main().startColorAlt = Color::FromHex(0xF2A33A);
+  coins->Main().gravityModifier = 1.0f;
+  coins->OverLifetime().color = ColorGradient({{0.0f, Color::White()}, {0.85f, Color::White()}, {1.0f, Color::Clear()}});
+  auto coin = std::make_shared<Engine::Material>(*ParticleSystem::DefaultMaterial());
+  coin->SetMainTexture(Engine::TextureFactory::Circle(64, Color::White()));
+  coins->SetSharedMaterial(coin);
+  return root;
+}
+
 SceneObject* EffectTemplates::BuildDamageText() {
   // Over the head of whoever was hit: a clone is placed at the target plus this offset.
   SceneObject* root = CombatWidgets::WorldCanvas("DamageText", nullptr, Engine::Vector3(0.0f, 2.3f, 0.0f),

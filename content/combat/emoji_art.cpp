@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "content/combat/sprite_painter.h"
+#include "content/ui/sprite_painter.h"
 
 namespace Content {
 

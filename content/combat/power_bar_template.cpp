@@ -1,6 +1,7 @@
 #include "content/combat/power_bar_template.h"
 
-#include "content/combat/ui_parts.h"
+#include "content/ui/hud_layout.h"
+#include "content/ui/ui_parts.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/combat/power_bar_glow.h"
@@ -24,7 +25,7 @@ RectTransform* Zone(const char* name, Engine::Node& bar, const Color& color) {
   rect->SetAnchors(Vector2(0.0f, 0.0f), Vector2(1.0f, 0.0f));
   rect->SetPivot(Vector2(0.5f, 0.5f));
   rect->SetSizeDelta(Vector2(-14.0f, 40.0f));
-  rect->SetAnchoredPosition(Vector2(0.0f, PowerBarTemplate::BarHeight * 0.5f));
+  rect->SetAnchoredPosition(Vector2(0.0f, HudLayout::PowerBar::Height * 0.5f));
   UiParts::RoundedImage(*object, color, 4.0f);
   return rect;
 }
@@ -36,10 +37,10 @@ SceneObject* PowerBarTemplate::Build() {
   RectTransform* bar = RectTransform::Of(*root);
   // Right edge, a little below the middle: where the thumb of the holding hand rests. The
   // pivot's height must stay at the middle: the marker's local y counts from the centre.
-  bar->SetAnchors(Vector2(1.0f, 0.5f), Vector2(1.0f, 0.5f));
+  bar->SetAnchors(HudLayout::RightMiddle, HudLayout::RightMiddle);
   bar->SetPivot(Vector2(1.0f, 0.5f));
-  bar->SetSizeDelta(Vector2(BarWidth, BarHeight));
-  bar->SetAnchoredPosition(Vector2(-72.0f, -120.0f));
+  bar->SetSizeDelta(Vector2(HudLayout::PowerBar::Width, HudLayout::PowerBar::Height));
+  bar->SetAnchoredPosition(HudLayout::PowerBar::At);
 
   // A light rim behind the dark bar keeps it readable over sea and sky alike.
   Image* rim = UiParts::Stretched("Frame", root->GetNode(), 6.0f, Color(1.0f, 1.0f, 1.0f, 0.9f), 1.6f);
@@ -53,7 +54,7 @@ SceneObject* PowerBarTemplate::Build() {
   SceneObject* marker = SceneObject::Create("Marker", &root->GetNode());
   RectTransform* markerRect = RectTransform::Of(*marker);
   markerRect->SetAnchors(Vector2(0.5f), Vector2(0.5f));
-  markerRect->SetSizeDelta(Vector2(BarWidth + 44.0f, 30.0f));
+  markerRect->SetSizeDelta(Vector2(HudLayout::PowerBar::Width + 44.0f, 30.0f));
   UiParts::RoundedImage(*marker, Color::FromHex(0x24242B), 4.0f);
   UiParts::Stretched("Fill", marker->GetNode(), -5.0f, Color::White(), 6.0f);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The power bar of the player's turn: a dark rounded bar at the right edge, middle height,
 // where a right thumb rests on a portrait phone; three nested zones and a white marker. Its
-// root is a UI element to place under the HUD's screen canvas.
+// root is a UI element to place under the HUD's screen canvas; its place is HudLayout::PowerBar.
 #include "engine/core/scene_object.h"
 
 namespace Content {
@@ -11,9 +11,6 @@ class PowerBarTemplate {
   static constexpr const char* Name = "PowerBar";
   /// Builds the bar (the template's builder).
   static Engine::SceneObject* Build();
-  /// The bar's height in reference pixels: the measure of the zones and of the sweep.
-  static constexpr float BarHeight = 760.0f;
-  static constexpr float BarWidth = 84.0f;
 };
 
 }  // namespace Content

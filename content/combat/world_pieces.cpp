@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "content/combat/mesh_parts.h"
+#include "content/ui/mesh_parts.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_factory.h"

@@ -1,6 +1,7 @@
 #include "content/flow/flow_templates.h"
 
 #include "content/coins/coins_content.h"
+#include "content/flow/countdown_bar.h"
 #include "content/hud/hud_art.h"
 #include "content/hud/hud_pieces.h"
 #include "content/ui/popup_look.h"
@@ -9,12 +10,14 @@
 #include "framework/popups/popup_behaviour.h"
 #include "framework/utils/composite_format.h"
 #include "game/config/game_config.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "game/flow/lose_game_manager.h"
 #include "game/flow/start_game.h"
 #include "game/flow/win_game_manager.h"
 #include "game/ui/auto_close_popup.h"
 #include "game/ui/current_level_text.h"
+#include "game/ui/upgrade_ui_damage.h"
+#include "game/ui/upgrade_ui_hp.h"
 
 namespace Content {
 
@@ -30,20 +33,36 @@ Engine::SceneObject* BuildStart() {
       FlowTemplates::StartPopup, CompositeFormat::Format(Skerrow::CurrentLevelText::LevelFormat, level + 1), 1100.0f);
   auto* popup = look.root->AddComponent<PopupBehaviour>();
   look.root->AddComponent<Skerrow::StartGame>();
-  look.root->AddComponent<Skerrow::AutoClosePopup>()->SetDelay(FlowTemplates::StartPopupDelay);
-  // The message on top, the two upgrades the player can buy before the level below it.
+  auto* autoClose = look.root->AddComponent<Skerrow::AutoClosePopup>();
+  autoClose->SetDelay(FlowTemplates::StartPopupDelay);
+  // The message on top, the two upgrades the player can buy before the level below it, with
+  // room between them for the "+N" a purchase floats up.
   Engine::Node* body = &look.body->GetNode();
   Engine::RectTransform* message =
-      HudPieces::Place("Message", body, Vector2(800.0f, 300.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -10.0f));
+      HudPieces::Place("Message", body, Vector2(800.0f, 170.0f), Vector2(0.5f, 1.0f), Vector2(0.0f, -10.0f));
   PopupLook::AddMessage(*message, FlowTemplates::StartMessage());
   Engine::RectTransform* upgrades =
       HudPieces::Place("Upgrades", body, Vector2(800.0f, 340.0f), Vector2(0.5f, 0.0f), Vector2(0.0f, 20.0f));
-  Content::AddUpgradeButtons(*upgrades);
-  // The only way out the player has: a forced close, like the timer's.
+  const UpgradeButtons bought = Content::AddUpgradeButtons(*upgrades);
+  // A player buying upgrades is still busy here: each purchase gives back the whole wait.
+  // This listener hears the tap before the upgrade does, so it asks what the upgrade will.
+  Engine::Ref<Skerrow::AutoClosePopup> timer(autoClose);
+  for (Skerrow::UpgradeUI* upgrade : std::initializer_list<Skerrow::UpgradeUI*>{bought.hp, bought.damage}) {
+    Engine::Ref<Skerrow::UpgradeUI> buying(upgrade);
+    upgrade->GetComponent<Engine::Button>()->OnClick().AddListener([timer, buying] {
+      Skerrow::AutoClosePopup* live = timer.Get();
+      Skerrow::UpgradeUI* button = buying.Get();
+      if (live && button && button->IsAffordable()) live->Restart();
+    });
+  }
+  // The only way out the player has: a forced close, like the timer's, whose time left runs
+  // down on the button itself.
   Engine::Ref<PopupBehaviour> target(popup);
-  PopupLook::AddButton(*look.buttonRow, "PLAY", 0, 1)->OnClick().AddListener([target] {
+  Engine::Button* play = PopupLook::AddButton(*look.buttonRow, "PLAY", 0, 1);
+  play->OnClick().AddListener([target] {
     if (PopupBehaviour* live = target.Get()) live->ForceClose();
   });
+  autoClose->SetImgCountdown(CountdownBar::AddTo(*play));
   return look.root;
 }
 

@@ -5,6 +5,7 @@
 #include "content/combat/power_bar_template.h"
 #include "content/flow/first_waypoint_stand.h"
 #include "content/flow/flow_templates.h"
+#include "content/settings/settings_hud.h"
 #include "content/world/world_scene.h"
 #include "engine/core/runtime.h"
 #include "game/combat/player_script.h"
@@ -12,7 +13,7 @@
 #include "game/flow/end_game_handler.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/slow_motion_script.h"
-#include "game/world/enemy_spawner.h"
+#include "game/combat/enemy_spawner.h"
 #include "game/world/waypoint_manager.h"
 
 namespace Content {
@@ -53,6 +54,7 @@ MainLevelParts BuildMainLevel() {
   parts.powerBar =
       Engine::Template(PowerBarTemplate::Name).Instantiate(canvas, false)->GetComponent<Skerrow::PowerIndicator>();
   parts.hud = LevelHud::Build(*parts.frame.canvas, *parts.waypoints);
+  parts.buttons = SettingsHud::Build(*parts.frame.canvas);
   return parts;
 }
 

@@ -7,7 +7,8 @@
 //
 //   Engine::Registry::RegisterScene(1, "Main", [] { Content::BuildMainLevel(); });
 #include "content/hud/level_hud.h"
-#include "content/scenes/scene_frame.h"
+#include "content/settings/settings_hud.h"
+#include "content/ui/scene_frame.h"
 
 namespace Skerrow {
 class EndGameHandler;
@@ -31,6 +32,7 @@ struct MainLevelParts {
   Skerrow::PlayerScript* player = nullptr;
   Skerrow::PowerIndicator* powerBar = nullptr;
   LevelHudParts hud;
+  SettingsHudParts buttons;  // home, settings with its switches, reload, cheat
 };
 
 /// Builds the main level in the active scene. Call it from the scene's builder (inside its

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/combat/sprite_painter.h"
+#include "content/ui/sprite_painter.h"
 #include "engine/core/named_textures.h"
 
 namespace Content {

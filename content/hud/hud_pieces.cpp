@@ -1,6 +1,6 @@
 #include "content/hud/hud_pieces.h"
 
-#include "content/combat/ui_parts.h"
+#include "content/ui/ui_parts.h"
 #include "content/ui/ui_builder.h"
 
 namespace Content {

@@ -2,6 +2,7 @@
 
 #include "content/hud/hud_art.h"
 #include "content/hud/hud_pieces.h"
+#include "content/hud/outlined_label.h"
 #include "content/hud/pop_mark.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas_group.h"
@@ -42,15 +43,19 @@ Engine::Color MarkColor(AimTier tier) {
   return Engine::Color::FromHex(0xB4BBC3);
 }
 
-Engine::SceneObject* BuildMark(const char* name, AimTier tier) {
+Engine::SceneObject* BuildMark(const char* name, const char* text, float fontSize, const Engine::Color& color) {
   Engine::SceneObject* root = Engine::SceneObject::Create(name);
   Engine::RectTransform::Of(*root)->SetSizeDelta(Vector2(760.0f, 170.0f));
   root->AddComponent<Engine::CanvasGroup>();
-  HudPieces::Label(&root->GetNode(), HudTemplates::MarkText(tier), tier == AimTier::Perfect ? 132.0f : 116.0f,
-                   MarkColor(tier), 5.0f);
+  // A white edge keeps the words whole over anything red behind them (an HP bar, the bar's zone).
+  OutlinedLabel::Add(&root->GetNode(), text, fontSize, color, Engine::Color::White(), 7.0f);
   root->AddComponent<PopMark>();
   root->AddComponent<KestFramework::AutoDestructObject>()->SetDelay(PopMark::Duration);
   return root;
+}
+
+Engine::SceneObject* BuildMark(const char* name, AimTier tier) {
+  return BuildMark(name, HudTemplates::MarkText(tier), tier == AimTier::Perfect ? 132.0f : 116.0f, MarkColor(tier));
 }
 
 }  // namespace
@@ -77,6 +82,8 @@ void HudTemplates::Register() {
   Registry::RegisterTemplate(MarkOK, [] { return BuildMark(MarkOK, AimTier::OK); });
   Registry::RegisterTemplate(MarkGreat, [] { return BuildMark(MarkGreat, AimTier::Great); });
   Registry::RegisterTemplate(MarkPerfect, [] { return BuildMark(MarkPerfect, AimTier::Perfect); });
+  // Its text and colour are the coins and the colour of the piece hit.
+  Registry::RegisterTemplate(MarkCoins, [] { return BuildMark(MarkCoins, "$0", 132.0f, Engine::Color::White()); });
   HudArt::RegisterWorldIcons();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The HUD's templates, by name: the strip's ordinary and boss nodes and the four tier marks.
+// The HUD's templates, by name: the strip's ordinary and boss nodes, the four tier marks and the
+// jackpot's coin mark.
 #include "engine/core/scene_object.h"
 #include "game/config/aim_tier.h"
 
@@ -13,6 +14,8 @@ class HudTemplates {
   static constexpr const char* MarkOK = "TierMarkOK";
   static constexpr const char* MarkGreat = "TierMarkGreat";
   static constexpr const char* MarkPerfect = "TierMarkPerfect";
+  /// The jackpot's "$25" over the board.
+  static constexpr const char* MarkCoins = "MarkCoins";
 
   /// The mark's text of each tier: "MISS", "OK", "GREAT!", "PERFECT!".
   static const char* MarkText(Skerrow::AimTier tier);

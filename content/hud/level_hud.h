@@ -5,8 +5,12 @@
 // upper middle of the screen, and the tutorial hand beside the power bar at the right edge.
 //
 //   LevelHudParts hud = LevelHud::Build(*frame.canvas, *waypointManager);
+#include <string>
+
 namespace Engine {
 class Canvas;
+class Node;
+class RectTransform;
 class Text;
 }  // namespace Engine
 
@@ -31,12 +35,23 @@ struct LevelHudParts {
   Skerrow::TutorialScript* tutorial = nullptr;
 };
 
+/// The bomb counter's look: a dark tag with a bomb and its "x3"; the counting is its owner's.
+struct BombCounterParts {
+  Engine::RectTransform* root = nullptr;
+  Engine::Text* count = nullptr;
+};
+
 class LevelHud {
  public:
+  static constexpr const char* TutorialWords = "HOLD TO AIM\nLET GO ON RED";
+
   /// Builds the HUD under `canvas`; the enemy strip counts the enemies of `waypoints`.
   static LevelHudParts Build(Engine::Canvas& canvas, Skerrow::WaypointManager& waypoints);
-  /// Only the tutorial hint over the power bar (the jackpot level has its own bar there too).
-  static Skerrow::TutorialScript* BuildTutorialHint(Engine::Canvas& canvas);
+  /// Only the tutorial hint over the power bar (the jackpot level has its own bar there too),
+  /// with its own `words`.
+  static Skerrow::TutorialScript* BuildTutorialHint(Engine::Canvas& canvas, const std::string& words = TutorialWords);
+  /// The bomb counter's look under `canvas`, under the enemy strip.
+  static BombCounterParts BuildBombCounter(Engine::Node* canvas);
 };
 
 }  // namespace Content

@@ -8,7 +8,8 @@ namespace Content {
 
 class PopMark : public Engine::Component {
  public:
-  /// Real seconds the whole motion lasts.
+  /// Real seconds the whole motion lasts: gone before the bomb lands, so the damage number
+  /// that rises there reads alone.
   static constexpr float Duration = 0.95f;
 
   void OnEnable() override;

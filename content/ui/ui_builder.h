@@ -13,7 +13,7 @@
 
 namespace Content {
 
-/// The game's UI colours (ART.md).
+/// The game's UI colours; their roles are in docs/look_and_feel.md.
 namespace UiColors {
 inline constexpr Engine::Color Sea = Engine::Color::FromHex(0x3DB5E6);
 inline constexpr Engine::Color SeaLight = Engine::Color::FromHex(0x8FDCF5);

@@ -109,26 +109,6 @@ void AddFlowers(MeshBuilder& builder, const WorldPalette& palette, SeededRandom&
 
 }  // namespace
 
-// --- palettes ---
-
-const WorldPalette& WorldPalette::Lagoon() {
-  static const WorldPalette palette{
-      Color::FromHex(0x7CC04A), Color::FromHex(0x69AD3E), Color::FromHex(0xF2D7A0), Color::FromHex(0xD9B97E),
-      Color::FromHex(0x9AA3AD), Color::FromHex(0x7E8893), Color::FromHex(0xB07A4F), Color::FromHex(0x9C6A43),
-      Color::FromHex(0x7A5235), Color::FromHex(0x5DBB46), Color::FromHex(0x43A03A), Color::FromHex(0xB07A4F),
-      Color::FromHex(0xFFD54A), Color::FromHex(0xFF8FB1), Color::FromHex(0xC9CED4), Color::FromHex(0xAEB5BD)};
-  return palette;
-}
-
-const WorldPalette& WorldPalette::Reef() {
-  static const WorldPalette palette{
-      Color::FromHex(0x5CC46F), Color::FromHex(0x49AE5E), Color::FromHex(0xFBE6CF), Color::FromHex(0xE9C6A6),
-      Color::FromHex(0xA9A39B), Color::FromHex(0x8C857D), Color::FromHex(0xE3C27E), Color::FromHex(0xC9A45F),
-      Color::FromHex(0x8A6A45), Color::FromHex(0x3FAF5C), Color::FromHex(0x2E9350), Color::FromHex(0xC4976A),
-      Color::FromHex(0xFF7A5C), Color::FromHex(0xFFF1A8), Color::FromHex(0xE6D9C6), Color::FromHex(0xCDBFAA)};
-  return palette;
-}
-
 // --- islands ---
 
 MeshPtr WorldArt::Island(const WorldPalette& palette, uint64_t seed) {
@@ -352,6 +332,14 @@ MeshPtr WorldArt::Shore(const WorldPalette& palette, float length) {
   return builder.Build();
 }
 
-MeshPtr WorldArt::Sea(float size, int cells) { return NatureMeshes::WaterGrid(Engine::Vector2(size), cells, cells, 7); }
+MeshPtr WorldArt::Sea(float size, float fineSize, float cell, float step) {
+  Engine::RingedWaterStyle style;
+  style.size = size;
+  style.cell = cell;
+  style.fineCells = static_cast<int>(std::lround(fineSize / cell));
+  style.period = static_cast<int>(std::lround(step / cell));
+  style.seed = 7;
+  return NatureMeshes::RingedWaterGrid(style);
+}
 
 }  // namespace Content

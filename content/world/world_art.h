@@ -9,7 +9,7 @@
 
 namespace Content {
 
-/// The colours one visual world is made of (ART.md palette, shifted per world).
+/// The colours one visual world is made of; each look's are in Content.WorldLooks.json.
 struct WorldPalette {
   Engine::Color grass, grassDark, sand, wetSand;
   Engine::Color rock, rockDark;
@@ -17,11 +17,6 @@ struct WorldPalette {
   Engine::Color leaf, leafDark, trunk;
   Engine::Color flower, flowerAlt;
   Engine::Color paving, pavingDark;
-
-  /// Worlds 0 and 1: green islands on golden sand, wooden bridges.
-  static const WorldPalette& Lagoon();
-  /// Worlds 2 and 3: pale coral sand, deep green, grey rock, bamboo bridges.
-  static const WorldPalette& Reef();
 };
 
 class WorldArt {
@@ -55,8 +50,9 @@ class WorldArt {
   /// A straight stretch of beach and dunes, `length` along x, the beach on its +z side (its
   /// forward, the side a shore piece turns toward the level).
   static Engine::MeshPtr Shore(const WorldPalette& palette, float length);
-  /// The sea: a square grid `size` across for the water shader to wave.
-  static Engine::MeshPtr Sea(float size, int cells);
+  /// The sea: a square grid `size` across for the water shader to wave, fine over `fineSize`
+  /// in the middle (cells `cell` wide), coarser beyond, its pattern repeating every `step`.
+  static Engine::MeshPtr Sea(float size, float fineSize, float cell, float step);
 };
 
 }  // namespace Content

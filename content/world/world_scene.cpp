@@ -23,7 +23,7 @@ WorldSceneParts WorldScene::Build() {
   manager.SetDecorCountPerIsland(Engine::Vector2Int(2, 5));
   manager.SetDecorAngleBetween(Engine::Vector2Int(35, 80));
   // Out in the water, clear of the island's beach and of the neighbours' islands.
-  manager.SetDecorDistance(Engine::Vector2(IslandRadius + 1.3f, IslandRadius + 3.0f));
+  manager.SetDecorDistance(Engine::Vector2(DecorInnerDistance, IslandRadius + 3.0f));
   manager.SetDecorAngleAwayBridge(100.0f);
 
   parts.shoreSpawner = environment->AddComponent<Skerrow::ShoreSpawner>();

@@ -23,6 +23,8 @@ class WorldScene {
  public:
   /// Island radius of the level: the bridge lengths and the decoration distances rely on it.
   static constexpr float IslandRadius = 2.5f;
+  /// The nearest an island's decoration stands to its centre; the ground inside is clear.
+  static constexpr float DecorInnerDistance = IslandRadius + 1.3f;
 
   /// Creates the manager's object and the sea in the active scene.
   static WorldSceneParts Build();

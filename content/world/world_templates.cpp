@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "content/world/sea_follows_view.h"
 #include "content/world/world_art.h"
+#include "content/world/world_looks.h"
 #include "content/world/world_variety.h"
 #include "engine/core/named_textures.h"
 #include "engine/core/runtime.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture_factory.h"
-#include "game/combat/move_handler.h"
+#include "game/motion/move_handler.h"
 #include "game/world/bridge_script.h"
 #include "game/world/float_object.h"
 #include "game/world/water_script.h"
@@ -78,7 +80,7 @@ void RegisterIsland(const std::string& name, const WorldPalette& palette, uint64
                                             : std::vector<Detail>{{{0.24f, 0.02f, 0.1f}, false},
                                                                   {{-0.2f, 0.02f, -0.2f}, false},
                                                                   {{0.4f, -0.06f, -0.2f}, true}};
-  auto meshes = std::make_shared<LazyMeshes>([&palette, seed] {
+  auto meshes = std::make_shared<LazyMeshes>([palette, seed] {
     std::vector<MeshPtr> all;
     for (uint64_t k = 0; k < 3; ++k) all.push_back(WorldArt::Island(palette, seed + k));
     all.push_back(WorldArt::FlowerPatch(palette, seed));
@@ -101,11 +103,34 @@ void RegisterIsland(const std::string& name, const WorldPalette& palette, uint64
 }
 
 void RegisterBridge(const std::string& name, const WorldPalette& palette, bool bamboo) {
-  RegisterVaried(name, [&palette, bamboo] { return std::vector<MeshPtr>{WorldArt::Bridge(palette, bamboo)}; },
+  RegisterVaried(name, [palette, bamboo] { return std::vector<MeshPtr>{WorldArt::Bridge(palette, bamboo)}; },
                  [](SceneObject& root) {
                    root.AddComponent<Skerrow::MoveHandler>();
                    root.AddComponent<Skerrow::BridgeScript>();
                  });
+}
+
+// The sea's facets are 2.5 units wide. Only its middle, kept under the camera's view up to
+// the fog's end, is fine; it moves in steps of 40 units, where both its wander and the ripple
+// texture (eight units) repeat.
+constexpr float SeaCell = 2.5f;
+constexpr float SeaStep = 40.0f;
+constexpr float SeaFineSize = 190.0f;
+
+std::vector<MeshPtr> DecorationMeshes(const WorldPalette& palette, const DecorationLook& decoration) {
+  std::vector<MeshPtr> meshes;
+  for (const DecorationVariant& variant : decoration.variants) switch (decoration.kind) {
+      case DecorationKind::PalmIslet:
+        meshes.push_back(WorldArt::PalmIslet(palette, variant.seed, variant.palms));
+        break;
+      case DecorationKind::BushIslet:
+        meshes.push_back(WorldArt::BushIslet(palette, variant.seed));
+        break;
+      case DecorationKind::RockCluster:
+        meshes.push_back(WorldArt::RockCluster(palette, variant.seed));
+        break;
+    }
+  return meshes;
 }
 
 Engine::MaterialPtr WaterMaterial() {
@@ -128,46 +153,36 @@ void RegisterWorld() {
     return texture;
   });
 
-  const WorldPalette& lagoon = WorldPalette::Lagoon();
-  const WorldPalette& reef = WorldPalette::Reef();
+  const std::vector<WorldLook>& looks = WorldLooks::Required().Looks();
+  for (const WorldLook& look : looks) {
+    const WorldPalette palette = look.palette;
+    const bool rocky = look.rocky;
+    RegisterIsland(look.island, palette, look.islandSeed, rocky);
+    RegisterVaried(look.towerIsland, [palette, rocky] { return std::vector<MeshPtr>{WorldArt::TowerIsland(palette, rocky)}; });
+    RegisterBridge(look.bridge, palette, look.bamboo);
+    for (const DecorationLook& decoration : look.decorations)
+      RegisterVaried(decoration.templateName, [palette, decoration] { return DecorationMeshes(palette, decoration); });
+  }
+  // The pieces every world shares are painted with the first look.
+  const WorldPalette first = looks.front().palette;
 
-  RegisterIsland("Island", lagoon, 101, false);
-  RegisterIsland("IslandRocky", reef, 201, true);
-  RegisterVaried("IslandTower", [&lagoon] { return std::vector<MeshPtr>{WorldArt::TowerIsland(lagoon, false)}; });
-  RegisterVaried("IslandTowerRocky", [&reef] { return std::vector<MeshPtr>{WorldArt::TowerIsland(reef, true)}; });
-  RegisterBridge("Bridge", lagoon, false);
-  RegisterBridge("BridgeBamboo", reef, true);
-
-  RegisterVaried("Palm", [&lagoon] {
-    return std::vector<MeshPtr>{WorldArt::PalmIslet(lagoon, 1, 1), WorldArt::PalmIslet(lagoon, 2, 2),
-                                WorldArt::PalmIslet(lagoon, 3, 1)};
-  });
-  RegisterVaried("Bush", [&lagoon] {
-    return std::vector<MeshPtr>{WorldArt::BushIslet(lagoon, 4), WorldArt::BushIslet(lagoon, 5)};
-  });
-  RegisterVaried("Rock", [&lagoon] {
-    return std::vector<MeshPtr>{WorldArt::RockCluster(lagoon, 6), WorldArt::RockCluster(lagoon, 7),
-                                WorldArt::RockCluster(lagoon, 8)};
-  });
-  RegisterVaried("ReefPalm", [&reef] {
-    return std::vector<MeshPtr>{WorldArt::PalmIslet(reef, 11, 2), WorldArt::PalmIslet(reef, 12, 1)};
-  });
-  RegisterVaried("ReefRock", [&reef] {
-    return std::vector<MeshPtr>{WorldArt::RockCluster(reef, 13), WorldArt::RockCluster(reef, 14),
-                                WorldArt::RockCluster(reef, 15)};
-  });
   RegisterVaried("Coral", [] { return std::vector<MeshPtr>{WorldArt::Coral(16), WorldArt::Coral(17)}; });
   RegisterVaried("Buoy", [] { return std::vector<MeshPtr>{WorldArt::Buoy()}; },
                  [](SceneObject& root) { Bob(root, 0.08f, 1.8f); });
-  RegisterVaried("Barrel", [&lagoon] { return std::vector<MeshPtr>{WorldArt::Barrel(lagoon)}; },
+  RegisterVaried("Barrel", [first] { return std::vector<MeshPtr>{WorldArt::Barrel(first)}; },
                  [](SceneObject& root) { Bob(root, 0.06f, 1.3f); });
 
-  RegisterVaried("Shore", [&lagoon] { return std::vector<MeshPtr>{WorldArt::Shore(lagoon, 12.0f)}; });
+  RegisterVaried("Shore", [first] { return std::vector<MeshPtr>{WorldArt::Shore(first, 12.0f)}; });
   RegisterVaried(
-      "Water", [] { return std::vector<MeshPtr>{WorldArt::Sea(WorldTemplates::SeaSize, 168)}; },
+      "Water",
+      [] {
+        return std::vector<MeshPtr>{
+            WorldArt::Sea(WorldTemplates::SeaSize, SeaFineSize, SeaCell, SeaStep)};
+      },
       [](SceneObject& root) {
         root.GetNode().SetPosition(Vector3(0.0f, WorldTemplates::WaterY, WorldTemplates::SeaCentreZ));
         root.AddComponent<Skerrow::WaterScript>()->SetWaterMaterial(WaterMaterial());
+        root.AddComponent<SeaFollowsView>()->SetStep(SeaStep);
       });
 }
 

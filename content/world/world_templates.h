@@ -1,5 +1,7 @@
 #pragma once
-// The templates of the visual worlds, by the names the configuration assets use:
+// The templates of the visual worlds, by the names the configuration assets use. Each look's
+// island, tower island, bridge and decorations, with their palette, come from
+// SingletonAssets/Content.WorldLooks.json; today that file registers:
 //   lagoon (worlds 0-1): "Island", "IslandTower", "Bridge", decorations "Palm", "Bush", "Rock",
 //                        "Buoy", "Barrel"
 //   reef   (worlds 2-3): "IslandRocky", "IslandTowerRocky", "BridgeBamboo", decorations

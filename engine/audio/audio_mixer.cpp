@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/core/quiet_stderr.h"
+
 namespace Engine {
 
 namespace {
@@ -14,6 +16,7 @@ struct Voice {
   AudioClipPtr clip;
   double position = 0.0;  // in the clip's frames
   float volume = 1.0f;
+  float pitch = 1.0f;  // playback speed: 2 is an octave up
   bool loop = false;
   bool done = false;
 };
@@ -22,9 +25,12 @@ struct Voice {
 struct AudioMixer::Impl {
   SDL_AudioDeviceID device = 0;
   bool offline = false;
+  bool unheard = false;
   int users = 0;
   int deviceRate = 48000;
   int nextId = 1;
+  bool paused = false;
+  bool toldSilent = false;
   std::vector<Voice> voices;  // touched by the audio thread only under the device lock
 
   // Runs on SDL's audio thread, under the device's lock.
@@ -35,13 +41,14 @@ struct AudioMixer::Impl {
   // Adds every voice into the stereo float buffer.
   void Mix(float* out, int frames) {
     std::fill(out, out + 2 * frames, 0.0f);
+    if (paused) return;  // voices hold their place until the game comes back
     for (Voice& voice : voices) {
       if (voice.done) continue;
       const AudioClip& clip = *voice.clip;
       const std::vector<float>& samples = clip.Samples();
       int channels = clip.Channels();
       int clipFrames = clip.Frames();
-      double step = static_cast<double>(clip.SampleRate()) / deviceRate;
+      double step = static_cast<double>(clip.SampleRate()) / deviceRate * voice.pitch;
       for (int i = 0; i < frames && !voice.done; ++i) {
         if (clipFrames == 0 || voice.position >= clipFrames) {
           if (!voice.loop || clipFrames == 0) {
@@ -80,12 +87,14 @@ struct AudioMixer::Impl {
     if (device) SDL_UnlockAudioDevice(device);
   }
 
+  /// Said once a process: a test suite or a server opens and closes the mixer many times.
+  void TellSilent(const char* what) {
+    if (!toldSilent) std::fprintf(stderr, "skerrow: %s (%s); playing silently\n", what, SDL_GetError());
+    toldSilent = true;
+  }
+
   void Open() {
-    if (offline) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      std::fprintf(stderr, "skerrow: no audio (%s); playing silently\n", SDL_GetError());
-      return;
-    }
+    if (offline || unheard) return;
     SDL_AudioSpec want{};
     want.freq = 48000;
     want.format = AUDIO_F32SYS;
@@ -94,9 +103,20 @@ struct AudioMixer::Impl {
     want.callback = &Impl::Callback;
     want.userdata = this;
     SDL_AudioSpec have{};
-    device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    int started = 0;
+    {
+      // The sound drivers SDL tries (PulseAudio, ALSA) complain on stderr on machines without
+      // sound; the reason that counts is SDL's, said below in the game's words.
+      QuietStderr quiet;
+      started = SDL_InitSubSystem(SDL_INIT_AUDIO);
+      if (started == 0) device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    }
+    if (started != 0) {
+      TellSilent("no audio");
+      return;
+    }
     if (!device) {
-      std::fprintf(stderr, "skerrow: no audio device (%s); playing silently\n", SDL_GetError());
+      TellSilent("no audio device");
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return;
     }
@@ -111,6 +131,7 @@ struct AudioMixer::Impl {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     voices.clear();
+    paused = false;
     deviceRate = 48000;
   }
 };
@@ -138,7 +159,7 @@ int AudioMixer::Start(AudioClipPtr clip, float volume, bool loop) {
   int id = _impl->nextId++;
   if (_impl->nextId <= 0) _impl->nextId = 1;
   if ((!_impl->device && !_impl->offline) || !clip) return id;  // silent: nothing to mix
-  _impl->Locked([&] { _impl->voices.push_back(Voice{id, std::move(clip), 0.0, volume, loop, false}); });
+  _impl->Locked([&] { _impl->voices.push_back(Voice{id, std::move(clip), 0.0, volume, 1.0f, loop, false}); });
   return id;
 }
 
@@ -154,6 +175,12 @@ void AudioMixer::SetVolume(int voice, float volume) {
   });
 }
 
+void AudioMixer::SetPitch(int voice, float pitch) {
+  _impl->Locked([&] {
+    if (Voice* found = _impl->Find(voice)) found->pitch = pitch;
+  });
+}
+
 void AudioMixer::SetLoop(int voice, bool loop) {
   _impl->Locked([&] {
     if (Voice* found = _impl->Find(voice)) found->loop = loop;
@@ -166,6 +193,18 @@ int AudioMixer::ActiveVoices() const {
     for (const Voice& voice : _impl->voices) count += voice.done ? 0 : 1;
   });
   return count;
+}
+
+bool AudioMixer::IsAudible() const { return _impl->device != 0 || _impl->offline; }
+
+void AudioMixer::SetPaused(bool paused) {
+  _impl->Locked([&] { _impl->paused = paused; });
+}
+
+bool AudioMixer::Paused() const { return _impl->paused; }
+
+void AudioMixer::SetUnheard(bool unheard) {
+  if (_impl->users == 0) _impl->unheard = unheard;
 }
 
 void AudioMixer::SetOffline(bool offline) {

@@ -19,12 +19,20 @@ class AudioMixer {
   void Release();
   /// A device is open and playing.
   bool HasDevice() const;
+  /// Voices are heard: a device is open, or the mixer renders off line.
+  bool IsAudible() const;
+  /// While paused (the application in the background) the mix is silence and every voice
+  /// keeps its place.
+  void SetPaused(bool paused);
+  bool Paused() const;
 
   /// Starts a voice; the id changes it later. Ids are never 0.
   int Start(AudioClipPtr clip, float volume, bool loop);
   void Stop(int voice);
   void SetVolume(int voice, float volume);
   void SetLoop(int voice, bool loop);
+  /// Plays the voice faster (higher) or slower (lower): 2 is an octave up. Above 0.
+  void SetPitch(int voice, float pitch);
   /// Voices the device is still sounding (0 without a device).
   int ActiveVoices() const;
   /// Lets go of the clips of voices that have finished (main thread, once a frame).
@@ -33,6 +41,9 @@ class AudioMixer {
   /// Off line, the mixer opens no device and keeps its voices for Render: the headless twin
   /// of the device, for tests and for writing sound to a file. Set it before Acquire.
   void SetOffline(bool offline);
+  /// Unheard, the mixer opens no device, mixes nothing and says nothing of it: for runs nobody
+  /// listens to, such as the balance simulator's careers. Set it before Acquire.
+  void SetUnheard(bool unheard);
   /// Mixes the next `frames` stereo frames of every voice into `out` (two floats a frame, at
   /// DeviceRate): what the device asks for on its own thread, done here on request.
   void Render(float* out, int frames);

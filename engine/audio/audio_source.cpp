@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/audio_mixer.h"
@@ -22,6 +23,7 @@ void AudioSource::Play() {
   system.EnsureDevice();
   system.Register(this);
   _voice = AudioMixer::Instance().Start(_clip, _volume, _loop);
+  if (_pitch != 1.0f) AudioMixer::Instance().SetPitch(_voice, _pitch);
   _playing = true;
   _time = 0.0f;
   // The frame that starts a sound has not heard any of it yet.
@@ -45,9 +47,14 @@ void AudioSource::SetVolume(float volume) {
   if (_voice) AudioMixer::Instance().SetVolume(_voice, _volume);
 }
 
+void AudioSource::SetPitch(float pitch) {
+  _pitch = std::isnan(pitch) ? 1.0f : std::clamp(pitch, 0.25f, 4.0f);
+  if (_voice) AudioMixer::Instance().SetPitch(_voice, _pitch);
+}
+
 void AudioSource::Advance(float unscaledDeltaTime) {
   if (!_playing || Time::FrameCount() == _startFrame) return;
-  _time += unscaledDeltaTime;
+  _time += unscaledDeltaTime * _pitch;
   float length = _clip->Length();
   // A hair of slack: frames that add up to the length end the sound, whatever their rounding.
   if (_time < length - 1e-5f) return;

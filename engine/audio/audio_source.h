@@ -21,6 +21,9 @@ class AudioSource : public Component {
   float Volume() const { return _volume; }
   /// Clamped to [0, 1] (not a number counts as 0).
   void SetVolume(float volume);
+  /// Playback speed, 2 an octave up; clamped to [0.25, 4]. It stays for the next clips too.
+  float Pitch() const { return _pitch; }
+  void SetPitch(float pitch);
   /// Seconds into the clip.
   float Time() const { return _time; }
 
@@ -37,6 +40,7 @@ class AudioSource : public Component {
   bool _playing = false;
   bool _loop = false;
   float _volume = 1.0f;
+  float _pitch = 1.0f;
   float _time = 0.0f;
   int _voice = 0;
   int _startFrame = -1;

@@ -4,10 +4,35 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace Engine {
+
+/// A file operation that failed: which file, and the system's reason ("Permission denied").
+class FileError : public std::runtime_error {
+ public:
+  FileError(const std::string& what, std::filesystem::path path, std::string reason)
+      : std::runtime_error(what), _path(std::move(path)), _reason(std::move(reason)) {}
+  const std::filesystem::path& Path() const { return _path; }
+  const std::string& Reason() const { return _reason; }
+
+ private:
+  std::filesystem::path _path;
+  std::string _reason;
+};
+
+/// What ReadAtMost found at a path.
+struct FileRead {
+  enum class Status { Missing, Read, TooLarge, Failed };
+  Status status = Status::Missing;
+  std::vector<uint8_t> bytes;  // the content, when Read
+  std::string reason;          // why, when Failed ("Permission denied", "is a folder")
+};
+
+/// The file operations a test can make fail (see Files::SetFaultInjector).
+enum class FileOperation { Read, Write };
 
 class Files {
  public:
@@ -21,12 +46,21 @@ class Files {
 
   /// The whole file, or nothing when it does not exist or cannot be read.
   static std::optional<std::vector<uint8_t>> ReadAllBytes(const std::filesystem::path& path);
+  /// The whole file if it holds at most `limit` bytes; a larger one is not read at all. Tells a
+  /// missing file from one that exists but cannot be read, which must not be taken for none.
+  static FileRead ReadAtMost(const std::filesystem::path& path, size_t limit);
   /// Writes a temporary file beside `path` and renames it over: a crash mid-save leaves the
-  /// old file or the new one, never a torn one. Throws std::runtime_error naming the file.
+  /// old file or the new one, never a torn one. Throws FileError naming the file.
   static void WriteAllBytesAtomic(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
   static bool Exists(const std::filesystem::path& path);
   /// Removes the file if it exists.
   static void Delete(const std::filesystem::path& path);
+
+  /// Tests: `fault(operation, path)` returns the errno value that operation fails with, or 0
+  /// to let it run (a read-only or full folder, an unreadable file, without being root-proof
+  /// about permissions). An empty function removes the injector.
+  using FaultInjector = std::function<int(FileOperation, const std::filesystem::path&)>;
+  static void SetFaultInjector(FaultInjector fault);
 };
 
 }  // namespace Engine

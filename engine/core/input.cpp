@@ -8,11 +8,15 @@
 namespace Engine {
 
 namespace {
-using QueuedEvent = std::variant<PointerEvent, KeyCode, std::string>;
+struct KeyUp {
+  KeyCode key;
+};
+using QueuedEvent = std::variant<PointerEvent, KeyCode, KeyUp, std::string>;
 
 struct State {
   std::vector<QueuedEvent> queue;
   std::set<KeyCode> keysDownThisFrame;
+  std::set<KeyCode> keysUpThisFrame;
   std::map<int, Vector2> held;
   std::map<int, Vector2> lastPosition;
   std::vector<PointerListener*> listeners;
@@ -26,9 +30,11 @@ State& TheState() {
 
 void Input::QueuePointer(const PointerEvent& event) { TheState().queue.emplace_back(event); }
 void Input::QueueKeyDown(KeyCode key) { TheState().queue.emplace_back(key); }
+void Input::QueueKeyUp(KeyCode key) { TheState().queue.emplace_back(KeyUp{key}); }
 void Input::QueueText(const std::string& utf8) { TheState().queue.emplace_back(utf8); }
 
 bool Input::GetKeyDown(KeyCode key) { return TheState().keysDownThisFrame.count(key) != 0; }
+bool Input::GetKeyUp(KeyCode key) { return TheState().keysUpThisFrame.count(key) != 0; }
 bool Input::IsPointerDown(int pointerId) { return TheState().held.count(pointerId) != 0; }
 Vector2 Input::PointerPosition(int pointerId) {
   auto it = TheState().lastPosition.find(pointerId);
@@ -41,6 +47,7 @@ void InputDispatch::RemoveListener(PointerListener* listener) { std::erase(TheSt
 void InputDispatch::DispatchQueued() {
   State& state = TheState();
   state.keysDownThisFrame.clear();
+  state.keysUpThisFrame.clear();
   std::vector<QueuedEvent> events;
   events.swap(state.queue);
   for (const QueuedEvent& queued : events) {
@@ -53,6 +60,9 @@ void InputDispatch::DispatchQueued() {
     } else if (const auto* key = std::get_if<KeyCode>(&queued)) {
       state.keysDownThisFrame.insert(*key);
       for (PointerListener* listener : listeners) listener->OnKeyDown(*key);
+    } else if (const auto* up = std::get_if<KeyUp>(&queued)) {
+      state.keysUpThisFrame.insert(up->key);
+      for (PointerListener* listener : listeners) listener->OnKeyUp(up->key);
     } else {
       for (PointerListener* listener : listeners) listener->OnText(std::get<std::string>(queued));
     }
@@ -63,6 +73,7 @@ void InputDispatch::Reset() {
   State& state = TheState();
   state.queue.clear();
   state.keysDownThisFrame.clear();
+  state.keysUpThisFrame.clear();
   state.held.clear();
   state.lastPosition.clear();
 }

@@ -24,10 +24,13 @@ class Input {
  public:
   static void QueuePointer(const PointerEvent& event);
   static void QueueKeyDown(KeyCode key);
+  static void QueueKeyUp(KeyCode key);
   /// Typed text (UTF-8) for the focused input field.
   static void QueueText(const std::string& utf8);
   /// True during the frame step whose input phase saw the key go down.
   static bool GetKeyDown(KeyCode key);
+  /// True during the frame step whose input phase saw the key go up.
+  static bool GetKeyUp(KeyCode key);
   /// Whether the pointer is held now, and where it was last seen.
   static bool IsPointerDown(int pointerId);
   static Vector2 PointerPosition(int pointerId);
@@ -45,6 +48,7 @@ class PointerListener {
   virtual void OnPointerEvent(const PointerEvent& event) = 0;
   virtual void OnText(const std::string& utf8) {}
   virtual void OnKeyDown(KeyCode key) {}
+  virtual void OnKeyUp(KeyCode key) {}
 };
 
 class InputDispatch {

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/json_reader.h"
+
 #ifndef SKERROW_DEFAULT_ASSET_DIR
 #define SKERROW_DEFAULT_ASSET_DIR "assets"
 #endif
@@ -55,12 +57,11 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& assetPath) 
   std::stringstream buffer;
   buffer << in.rdbuf();
   std::string text = buffer.str();
-  try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
-    throw AssetError(path.string() + ":" + std::to_string(LineOf(text, error.byte)) +
-                     ": malformed JSON: " + error.what());
-  }
+  JsonReadError error;
+  if (auto json = JsonReader::ReadText(text, error)) return json;
+  std::string message = path.string() + ":" + std::to_string(LineOf(text, error.byte)) + ": ";
+  if (!error.field.empty()) message += "field '" + error.field + "': ";
+  throw AssetError(message + error.what);
 }
 
 }  // namespace Engine

@@ -24,7 +24,8 @@ class Resources {
   static void SetRoot(std::optional<std::filesystem::path> root);
   static std::filesystem::path PathOf(const std::string& assetPath, const std::string& extension);
 
-  /// The parsed asset, nothing when it does not exist; AssetError (file and line) when malformed.
+  /// The parsed asset, nothing when it does not exist; AssetError (file, line and the field being
+  /// read) when malformed, whatever the JSON library objects to.
   static std::optional<nlohmann::json> LoadJson(const std::string& assetPath);
 };
 

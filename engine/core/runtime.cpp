@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <exception>
 #include <map>
 #include <stdexcept>
 
@@ -70,6 +71,7 @@ Runtime::~Runtime() {
   for (auto& object : _objects)
     if (object && !object->GetNode().Parent()) DestroyObjectNow(*object);
   _objects.clear();
+  ++_structureVersion;
   _systemsByType.clear();
   while (!_systems.empty()) _systems.pop_back();
   g_current = _previous;
@@ -96,7 +98,10 @@ SceneObject* Runtime::CreateObject(std::string name, Node* parent) {
   return raw;
 }
 
-void Runtime::RegisterComponent(Component* component) { _components.push_back(component); }
+void Runtime::RegisterComponent(Component* component) {
+  _components.push_back(component);
+  ++_structureVersion;
+}
 
 void Runtime::EnableComponent(Component& component) {
   if (component._enabledCalled) return;
@@ -138,10 +143,14 @@ void Runtime::DeactivateTree(SceneObject& object) {
     if (child->GetSceneObject()._activeSelf) DeactivateTree(child->GetSceneObject());
 }
 
-Runtime::ConstructionScope::ConstructionScope(Runtime& runtime) : _runtime(runtime) { ++_runtime._constructionDepth; }
+Runtime::ConstructionScope::ConstructionScope(Runtime& runtime)
+    : _runtime(runtime), _exceptionsAtOpen(std::uncaught_exceptions()) {
+  ++_runtime._constructionDepth;
+}
 
-Runtime::ConstructionScope::~ConstructionScope() {
-  if (--_runtime._constructionDepth == 0) _runtime.FinishConstruction();
+Runtime::ConstructionScope::~ConstructionScope() noexcept(false) {
+  if (--_runtime._constructionDepth == 0 && std::uncaught_exceptions() == _exceptionsAtOpen)
+    _runtime.FinishConstruction();
 }
 
 void Runtime::FinishConstruction() {
@@ -282,6 +291,7 @@ void Runtime::DestroyComponentNow(Component& component) {
   owned.erase(std::remove_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == &component; }),
               owned.end());
   _needsCompaction = true;
+  ++_structureVersion;
 }
 
 void Runtime::DestroyObjectNow(SceneObject& object) {
@@ -315,6 +325,8 @@ void Runtime::DestroyObjectNow(SceneObject& object) {
       }
   }
   _needsCompaction = true;
+  // After the frees: a search made by an OnDestroy above may have remembered these objects.
+  ++_structureVersion;
 }
 
 void Runtime::Compact() {

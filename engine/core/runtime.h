@@ -141,16 +141,20 @@ class Runtime {
   bool QuitRequested() const { return _quitRequested; }
 
   /// While a scope is open, new objects wait: their Awake and OnEnable run, parents first,
-  /// when the outermost scope closes, so a builder can wire references first.
+  /// when the outermost scope closes, so a builder can wire references first. An error thrown
+  /// by an Awake then leaves the closing scope for the caller (a bad asset read while a scene
+  /// is built reaches the runner); while an error from the builder itself is on its way, the
+  /// half-built objects are not woken.
   class ConstructionScope {
    public:
     explicit ConstructionScope(Runtime& runtime);
-    ~ConstructionScope();
+    ~ConstructionScope() noexcept(false);
     ConstructionScope(const ConstructionScope&) = delete;
     ConstructionScope& operator=(const ConstructionScope&) = delete;
 
    private:
     Runtime& _runtime;
+    int _exceptionsAtOpen;
   };
 
  private:
@@ -159,6 +163,10 @@ class Runtime {
   friend class Node;
 
   void Register(std::unique_ptr<SceneObject> object);
+  /// The objects with a component that is a T, in creation order, remembered until a
+  /// component is added or anything destroyed: a frame's searches scan no object twice.
+  template <class T>
+  const std::vector<SceneObject*>& HoldersOf() const;
   void RegisterComponent(Component* component);
   void ActivateTree(SceneObject& object);
   void DeactivateTree(SceneObject& object);
@@ -185,6 +193,13 @@ class Runtime {
   std::vector<SceneObject*> _constructing;
   int _constructionDepth = 0;
   bool _needsCompaction = false;
+  // Bumped whenever a component is added or an object or component destroyed.
+  uint64_t _structureVersion = 0;
+  struct TypeLookup {
+    uint64_t version = ~uint64_t{0};
+    std::vector<SceneObject*> holders;
+  };
+  mutable std::unordered_map<std::type_index, TypeLookup> _lookups;
 
   std::vector<std::unique_ptr<System>> _systems;
   std::unordered_map<std::type_index, System*> _systemsByType;
@@ -205,9 +220,21 @@ inline void Destroy(Object* object) { Runtime::Current().Destroy(object); }
 inline void DestroyImmediate(Object* object) { Runtime::Current().DestroyImmediate(object); }
 
 template <class T>
+const std::vector<SceneObject*>& Runtime::HoldersOf() const {
+  TypeLookup& lookup = _lookups[typeid(T)];
+  if (lookup.version != _structureVersion) {
+    lookup.holders.clear();
+    for (const auto& object : _objects)
+      if (object && object->template GetComponent<T>()) lookup.holders.push_back(object.get());
+    lookup.version = _structureVersion;
+  }
+  return lookup.holders;
+}
+
+template <class T>
 T* Runtime::FindObjectOfType(bool includeInactive) const {
-  for (const auto& object : _objects) {
-    if (!object || !object->IsAlive()) continue;
+  for (SceneObject* object : HoldersOf<T>()) {
+    if (!object->IsAlive()) continue;
     if (!includeInactive && !object->ActiveInHierarchy()) continue;
     if (T* found = object->GetComponent<T>()) return found;
   }
@@ -217,8 +244,8 @@ T* Runtime::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> result;
-  for (const auto& object : _objects) {
-    if (!object || !object->IsAlive()) continue;
+  for (SceneObject* object : HoldersOf<T>()) {
+    if (!object->IsAlive()) continue;
     if (!includeInactive && !object->ActiveInHierarchy()) continue;
     for (T* found : object->GetComponents<T>()) result.push_back(found);
   }

@@ -8,13 +8,17 @@ namespace {
 uint8_t ToByte(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 }  // namespace
 
-Texture::Texture(int width, int height)
-    : _width(std::max(1, width)), _height(std::max(1, height)),
-      _pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4, 0) {}
+Texture::Texture(int width, int height, Format format)
+    : _width(std::max(1, width)), _height(std::max(1, height)), _format(format),
+      _pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height) * static_cast<size_t>(BytesPerPixel()), 0) {}
 
 void Texture::SetPixel(int x, int y, const Color& color) {
   if (x < 0 || y < 0 || x >= _width || y >= _height) return;
-  size_t i = (static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)) * 4;
+  size_t i = (static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)) * BytesPerPixel();
+  if (_format == Format::Alpha8) {
+    _pixels[i] = ToByte(color.a);
+    return;
+  }
   _pixels[i] = ToByte(color.r);
   _pixels[i + 1] = ToByte(color.g);
   _pixels[i + 2] = ToByte(color.b);
@@ -24,7 +28,8 @@ void Texture::SetPixel(int x, int y, const Color& color) {
 Color Texture::GetPixel(int x, int y) const {
   x = std::clamp(x, 0, _width - 1);
   y = std::clamp(y, 0, _height - 1);
-  size_t i = (static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)) * 4;
+  size_t i = (static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)) * BytesPerPixel();
+  if (_format == Format::Alpha8) return Color(1.0f, 1.0f, 1.0f, _pixels[i] / 255.0f);
   return Color(_pixels[i] / 255.0f, _pixels[i + 1] / 255.0f, _pixels[i + 2] / 255.0f, _pixels[i + 3] / 255.0f);
 }
 

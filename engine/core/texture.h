@@ -11,8 +11,14 @@ namespace Engine {
 
 class Texture {
  public:
-  /// RGBA8 pixels, row 0 at the bottom (GL's order), all transparent black.
-  Texture(int width, int height);
+  /// Rgba8: four bytes a pixel. Alpha8: one, read as white with that alpha (a quarter of the
+  /// memory, for masks and distance fields).
+  enum class Format { Rgba8, Alpha8 };
+  /// Pixels row 0 at the bottom (GL's order), all transparent black.
+  Texture(int width, int height, Format format = Format::Rgba8);
+  Format GetFormat() const { return _format; }
+  /// Bytes a pixel: 4 or 1.
+  int BytesPerPixel() const { return _format == Format::Alpha8 ? 1 : 4; }
   int Width() const { return _width; }
   int Height() const { return _height; }
   std::vector<uint8_t>& Pixels() { return _pixels; }
@@ -28,6 +34,7 @@ class Texture {
 
  private:
   int _width, _height;
+  Format _format;
   std::vector<uint8_t> _pixels;
   uint64_t _version = 1;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtx/quaternion.hpp>
 
@@ -9,7 +10,12 @@ namespace Engine {
 
 int RoundToInt(float value) {
   // nearbyint uses the current rounding mode, which is round-half-to-even by default.
-  return static_cast<int>(std::nearbyint(value));
+  const float rounded = std::nearbyint(value);
+  // Converting a float beyond int is undefined; a product of large configured numbers stops at the limit.
+  if (std::isnan(rounded)) return 0;
+  if (rounded >= 2147483648.0f) return std::numeric_limits<int>::max();
+  if (rounded < -2147483648.0f) return std::numeric_limits<int>::min();
+  return static_cast<int>(rounded);
 }
 
 float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }

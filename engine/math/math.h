@@ -31,7 +31,8 @@ inline constexpr float Epsilon = 1e-5f;
 /// The identity rotation.
 inline Quaternion IdentityRotation() { return Quaternion(1.0f, 0.0f, 0.0f, 0.0f); }
 
-/// Nearest integer with exact halves going to the even neighbour (2.5 -> 2, 3.5 -> 4).
+/// Nearest integer with exact halves going to the even neighbour (2.5 -> 2, 3.5 -> 4), held at
+/// the limits of int (NaN gives 0).
 int RoundToInt(float value);
 /// Clamps to [0, 1].
 float Clamp01(float value);

@@ -1,7 +1,8 @@
 #pragma once
-// A font rasterised on demand into a signed-distance atlas (a Texture the renderer uploads),
-// so text stays sharp at any size and can carry an outline. Metrics are in ems: multiply by
-// the font size.
+// A font in a signed-distance atlas (a one-channel Texture the renderer uploads once), so text
+// stays sharp at any size and can carry an outline. Printable ASCII is baked when the font
+// loads; any other character joins the atlas on first use, in a few hundredths of a
+// millisecond. Metrics are in ems: multiply by the font size.
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -43,7 +44,7 @@ class Font {
   /// Comfortaa Bold and DejaVu Sans Bold.
   static std::vector<std::filesystem::path> DefaultCandidates();
 
-  /// The glyph of a code point, rasterised into the atlas on first use.
+  /// The glyph of a code point, rasterised into the atlas on first use unless baked.
   const Glyph& GetGlyph(char32_t codepoint);
   /// Extra advance between two code points, in ems (0 for fonts without kerning).
   float Kerning(char32_t left, char32_t right);
@@ -51,7 +52,7 @@ class Font {
   /// Below the baseline: negative.
   float Descender() const;
   float LineHeight() const;
-  /// The signed-distance atlas: white, distance in alpha (0.5 on the outline edge).
+  /// The signed-distance atlas (Alpha8: read as white, distance in alpha, 0.5 on the outline edge).
   const TexturePtr& Atlas() const;
   /// How far the distance field reaches beyond an edge, in ems (outlines up to this wide).
   float DistanceSpread() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_factory.h"
@@ -205,28 +206,26 @@ MeshPtr NatureMeshes::Bush(const BushStyle& style) {
   return bush;
 }
 
-MeshPtr NatureMeshes::WaterGrid(const Vector2& size, int cellsX, int cellsZ, uint64_t seed) {
-  cellsX = std::max(1, cellsX);
-  cellsZ = std::max(1, cellsZ);
-  SeededRandom random(seed);
+namespace {
+
+// A grid over the given lines along x and z, each point moved by `jitter(x, z)` (line indices);
+// the two triangles of a cell end on different corners: the water shader shades each triangle
+// by its last corner, so the halves catch the light apart.
+template <class Jitter>
+MeshPtr GridOverLines(const std::vector<float>& xs, const std::vector<float>& zs, Jitter jitter) {
   MeshBuilder builder;
-  Vector2 cell(size.x / cellsX, size.y / cellsZ);
-  for (int z = 0; z <= cellsZ; ++z)
-    for (int x = 0; x <= cellsX; ++x) {
-      // Inner points wander a little so the facets are not a visible lattice.
-      bool inner = x > 0 && z > 0 && x < cellsX && z < cellsZ;
-      Vector2 jitter = inner ? Vector2(random.Range(-0.3f, 0.3f), random.Range(-0.3f, 0.3f)) * cell : Vector2(0.0f);
+  for (size_t z = 0; z < zs.size(); ++z)
+    for (size_t x = 0; x < xs.size(); ++x) {
       MeshVertex vertex;
-      vertex.position = Vector3(-size.x * 0.5f + x * cell.x + jitter.x, 0.0f, -size.y * 0.5f + z * cell.y + jitter.y);
+      const Vector2 offset = jitter(x, z);
+      vertex.position = Vector3(xs[x] + offset.x, 0.0f, zs[z] + offset.y);
       vertex.uv = Vector2(vertex.position.x, vertex.position.z);
       builder.AddVertex(vertex);
     }
-  uint32_t stride = static_cast<uint32_t>(cellsX + 1);
-  for (uint32_t z = 0; z < static_cast<uint32_t>(cellsZ); ++z)
-    for (uint32_t x = 0; x < static_cast<uint32_t>(cellsX); ++x) {
+  const uint32_t stride = static_cast<uint32_t>(xs.size());
+  for (uint32_t z = 0; z + 1 < static_cast<uint32_t>(zs.size()); ++z)
+    for (uint32_t x = 0; x + 1 < stride; ++x) {
       uint32_t a = z * stride + x, d = a + 1, b = a + stride, c = b + 1;
-      // The water shader shades each triangle by its last corner: the two halves of a cell
-      // end on different corners, so they catch the light apart.
       if ((x + z) % 2) {
         builder.AddIndexedTriangle(a, b, c);
         builder.AddIndexedTriangle(a, c, d);
@@ -236,6 +235,56 @@ MeshPtr NatureMeshes::WaterGrid(const Vector2& size, int cellsX, int cellsZ, uin
       }
     }
   return builder.Build();
+}
+
+std::vector<float> EvenLines(float size, int cells) {
+  std::vector<float> lines;
+  for (int i = 0; i <= cells; ++i) lines.push_back(-size * 0.5f + i * (size / cells));
+  return lines;
+}
+
+}  // namespace
+
+MeshPtr NatureMeshes::WaterGrid(const Vector2& size, int cellsX, int cellsZ, uint64_t seed) {
+  cellsX = std::max(1, cellsX);
+  cellsZ = std::max(1, cellsZ);
+  SeededRandom random(seed);
+  const Vector2 cell(size.x / cellsX, size.y / cellsZ);
+  // Inner points wander a little so the facets are not a visible lattice.
+  return GridOverLines(EvenLines(size.x, cellsX), EvenLines(size.y, cellsZ), [&](size_t x, size_t z) {
+    bool inner = x > 0 && z > 0 && x < static_cast<size_t>(cellsX) && z < static_cast<size_t>(cellsZ);
+    return inner ? Vector2(random.Range(-0.3f, 0.3f), random.Range(-0.3f, 0.3f)) * cell : Vector2(0.0f);
+  });
+}
+
+MeshPtr NatureMeshes::RingedWaterGrid(const RingedWaterStyle& style) {
+  const int fine = std::max(2, style.fineCells / 2) * 2;
+  const int period = std::max(1, style.period);
+  // The fine lines, then lines ever further apart out to the edge on both sides.
+  std::vector<float> lines;
+  float reach = fine * 0.5f * style.cell, step = style.cell;
+  std::vector<float> outer;
+  while (reach < style.size * 0.5f) {
+    step *= style.growth;
+    reach = std::min(style.size * 0.5f, reach + step);
+    outer.push_back(reach);
+  }
+  for (auto it = outer.rbegin(); it != outer.rend(); ++it) lines.push_back(-*it);
+  for (int i = 0; i <= fine; ++i) lines.push_back((i - fine / 2) * style.cell);
+  for (float at : outer) lines.push_back(at);
+
+  // One tile of wander, repeated: moved by a whole period, the grid lies on itself.
+  SeededRandom random(style.seed);
+  std::vector<Vector2> tile(static_cast<size_t>(period * period));
+  for (Vector2& offset : tile) offset = Vector2(random.Range(-0.3f, 0.3f), random.Range(-0.3f, 0.3f)) * style.cell;
+  const size_t first = outer.size(), last = outer.size() + static_cast<size_t>(fine);
+  return GridOverLines(lines, lines, [&](size_t x, size_t z) {
+    if (x <= first || z <= first || x >= last || z >= last) return Vector2(0.0f);
+    // Counted from the centre line, so the tile stays put in the grid's own space.
+    const int tx = ((static_cast<int>(x - first) - fine / 2) % period + period) % period;
+    const int tz = ((static_cast<int>(z - first) - fine / 2) % period + period) % period;
+    return tile[static_cast<size_t>(tz * period + tx)];
+  });
 }
 
 }  // namespace Engine

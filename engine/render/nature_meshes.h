@@ -46,6 +46,19 @@ struct BushStyle {
   uint64_t seed = 1;
 };
 
+struct RingedWaterStyle {
+  /// Across the whole grid.
+  float size = 420.0f;
+  /// The fine cells' side, and how many of them lie across the middle.
+  float cell = 2.5f;
+  int fineCells = 76;
+  /// Each ring of cells beyond the fine ones this much wider than the last.
+  float growth = 1.6f;
+  /// Cells after which the jitter repeats.
+  int period = 16;
+  uint64_t seed = 7;
+};
+
 class NatureMeshes {
  public:
   /// A grassy island with a sand beach sloping under the water; its top is at y = 0.
@@ -59,6 +72,10 @@ class NatureMeshes {
   /// A horizontal grid for the water shader to wave, `size` along x and z, cells slightly
   /// jittered; the two triangles of a cell end on different corners (the shader's flat shade).
   static MeshPtr WaterGrid(const Vector2& size, int cellsX, int cellsZ, uint64_t seed = 1);
+  /// A square water grid of fine `cell`s round its centre and ever wider ones out to `size`
+  /// across, jittered in a tile that repeats every `period` cells: moved by whole periods to
+  /// follow the view, it looks as if it had not moved.
+  static MeshPtr RingedWaterGrid(const RingedWaterStyle& style);
 };
 
 }  // namespace Engine

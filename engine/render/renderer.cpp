@@ -24,8 +24,17 @@ void Renderer::Render(Runtime& runtime, const RenderTarget& target, const std::v
   _backend->Execute(plan, target, _stats);
 }
 
+bool Renderer::WarmUp(const RenderTarget& target, double budgetSeconds) { return _backend->WarmUp(target, budgetSeconds); }
+
 std::shared_ptr<Texture> Renderer::ReadPixels(const RenderTarget& target) { return _backend->ReadPixels(target); }
 
 std::string Renderer::Description() const { return _backend->Description(); }
+
+bool Renderer::IsSoftware() const {
+  const std::string description = _backend->Description();
+  for (const char* name : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+    if (description.find(name) != std::string::npos) return true;
+  return false;
+}
 
 }  // namespace Engine

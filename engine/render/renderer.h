@@ -28,8 +28,9 @@ struct RenderTarget {
   static RenderTarget Offscreen(int width, int height, int samples = 4) {
     return RenderTarget{Kind::Offscreen, width, height, samples};
   }
-  static RenderTarget Window(int drawableWidth, int drawableHeight) {
-    return RenderTarget{Kind::Window, drawableWidth, drawableHeight, 0};
+  /// With samples above 1, the frame is drawn multisampled off-screen and resolved into the window.
+  static RenderTarget Window(int drawableWidth, int drawableHeight, int samples = 0) {
+    return RenderTarget{Kind::Window, drawableWidth, drawableHeight, samples};
   }
 };
 
@@ -63,9 +64,17 @@ class Renderer {
   void Render(Runtime& runtime, const RenderTarget& target, const std::vector<UiDrawList>& canvases);
   /// The target's pixels after the last frame, bottom row first (as every Texture).
   std::shared_ptr<Texture> ReadPixels(const RenderTarget& target);
+  /// Spends about `budgetSeconds` preparing what the driver compiles at an unseen way of
+  /// drawing (a software rasteriser compiles code for each program and state on first use),
+  /// drawing nothing visible into `target`. Call it a frame at a time while a splash shows;
+  /// true once all is prepared, so the first frames of a level draw at their usual pace.
+  bool WarmUp(const RenderTarget& target, double budgetSeconds);
   const RenderStats& Stats() const { return _stats; }
   /// "OpenGL 4.5 (Core Profile) Mesa ... on llvmpipe ..." or "null".
   std::string Description() const;
+  /// Whether the GL draws on the CPU (llvmpipe, softpipe, SwiftShader): multisampling there
+  /// costs more than the rest of the frame.
+  bool IsSoftware() const;
 
   class Backend;
 

@@ -15,6 +15,9 @@ class Renderer::Backend {
   virtual void Execute(const FramePlan& plan, const RenderTarget& target, RenderStats& stats) = 0;
   virtual std::shared_ptr<Texture> ReadPixels(const RenderTarget& target) = 0;
   virtual std::string Description() const = 0;
+  /// Prepares the driver's code for the ways frames are drawn into `target`, for about
+  /// `budgetSeconds`; true once nothing is left to prepare.
+  virtual bool WarmUp(const RenderTarget& /*target*/, double /*budgetSeconds*/) { return true; }
 };
 
 /// Counts what a GL backend would draw, without a GPU.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/quiet_stderr.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/sdl_input_translator.h"
 
@@ -13,6 +14,7 @@ struct Window::Impl {
   std::unique_ptr<Renderer> renderer;  // released before the context it draws with
   SdlInputTranslator input;
   bool paused = false;
+  int samples = 0;
 
   ~Impl() {
     renderer.reset();
@@ -30,7 +32,7 @@ struct Window::Impl {
 
 namespace {
 
-SDL_Window* CreateWindow(const WindowSettings& settings, int samples) {
+SDL_Window* CreateWindow(const WindowSettings& settings) {
 #ifdef __EMSCRIPTEN__
   // In a browser the canvas gets WebGL 2, which is OpenGL ES 3.0.
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -43,8 +45,16 @@ SDL_Window* CreateWindow(const WindowSettings& settings, int samples) {
 #endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
+#ifdef __EMSCRIPTEN__
+  // WebGL resolves no multisampled buffer into the canvas: the page asks the browser for an
+  // antialiased canvas instead, which phones do cheaply.
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+#else
+  // The window itself is never multisampled: a frame that is gets its own off-screen buffers.
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+#endif
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
   return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                           settings.height, flags);
@@ -65,7 +75,14 @@ Window::Window(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
 Window::~Window() = default;
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+  int started = 0;
+  {
+    // The video drivers SDL tries and drops speak for themselves on stderr; the reason that
+    // matters comes back through SDL_GetError and is said below in the game's words.
+    QuietStderr quiet;
+    started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  }
+  if (started != 0)
     throw RenderError(RenderError::Kind::NoDisplay, std::string("no display to open a window on (SDL: ") + SDL_GetError() + ")");
   if (DrawsNowhere(SDL_GetCurrentVideoDriver())) {
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none";
@@ -74,8 +91,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
                       "no display to open a window on (SDL found only its '" + driver + "' video driver)");
   }
   auto impl = std::make_unique<Impl>();
-  impl->window = CreateWindow(settings, settings.samples);
-  if (!impl->window && settings.samples > 1) impl->window = CreateWindow(settings, 0);
+  impl->window = CreateWindow(settings);
   if (!impl->window)
     throw RenderError(RenderError::Kind::NoOpenGL, std::string("no OpenGL 3.3 window can be opened (SDL: ") + SDL_GetError() + ")");
   impl->context = SDL_GL_CreateContext(impl->window);
@@ -83,6 +99,11 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     throw RenderError(RenderError::Kind::NoOpenGL, std::string("OpenGL 3.3 is not available (SDL: ") + SDL_GetError() + ")");
   SDL_GL_MakeCurrent(impl->window, impl->context);
   impl->renderer = Renderer::CreateForCurrentContext();
+#ifdef __EMSCRIPTEN__
+  impl->samples = 0;  // the canvas antialiases itself
+#else
+  impl->samples = settings.samples >= 0 ? settings.samples : impl->renderer->IsSoftware() ? 0 : 4;
+#endif
   SDL_GL_SetSwapInterval(1);
   SDL_StartTextInput();
   return std::unique_ptr<Window>(new Window(std::move(impl)));
@@ -96,10 +117,12 @@ Vector2Int Window::DrawableSize() const {
 
 RenderTarget Window::Target() const {
   Vector2Int size = DrawableSize();
-  return RenderTarget::Window(size.x, size.y);
+  return RenderTarget::Window(size.x, size.y, _impl->samples);
 }
 
 bool Window::IsMinimised() const { return (SDL_GetWindowFlags(_impl->window) & SDL_WINDOW_MINIMIZED) != 0; }
+
+bool Window::IsPaused() const { return _impl->paused; }
 
 void Window::SetVSync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
 
@@ -140,6 +163,9 @@ bool Window::PumpEvents(Runtime& runtime) {
       }
     }
   }
+  // Gone from the screen at once; saving and letting go of the audio and GL come after,
+  // unseen.
+  if (!open) SDL_HideWindow(impl.window);
   return open;
 }
 

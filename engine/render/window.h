@@ -19,8 +19,9 @@ struct WindowSettings {
   int width = 540;
   int height = 960;
   bool resizable = true;
-  /// Multisampling of the window's framebuffer (0: none); dropped if the system refuses it.
-  int samples = 4;
+  /// Multisampling of the frame (0: none; below 0: none on a software rasteriser, 4 on a GPU),
+  /// drawn off-screen and resolved into the window; dropped if the driver offers fewer.
+  int samples = -1;
 };
 
 class Window {
@@ -39,6 +40,9 @@ class Window {
   bool PumpEvents(Runtime& runtime);
   /// Whether the window is minimised (nothing to draw).
   bool IsMinimised() const;
+  /// Whether the application is paused: the window lost focus or was minimised, and has not
+  /// come back yet.
+  bool IsPaused() const;
   /// Waits for the display's refresh when presenting (if the system allows); false turns it off.
   void SetVSync(bool on);
   /// Shows the frame drawn since the last call.

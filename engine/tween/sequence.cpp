@@ -30,7 +30,7 @@ Sequence& Sequence::Append(const Tween& tween) {
 
 Sequence& Sequence::Join(const Tween& tween) {
   TweenRecord& sequence = Buildable(Record(), "Sequence::Join");
-  return InsertPart(sequence, sequence.lastInsertTime, tween, "Sequence::Join");
+  return InsertPart(sequence, sequence.more->lastInsertTime, tween, "Sequence::Join");
 }
 
 Sequence& Sequence::Insert(float atPosition, const Tween& tween) {
@@ -50,7 +50,7 @@ Sequence& Sequence::InsertPart(TweenRecord& sequence, double at, const Tween& tw
 Sequence& Sequence::AppendInterval(float interval) {
   TweenRecord& sequence = Buildable(Record(), "Sequence::AppendInterval");
   TweenManager::Current().CheckBuildable(sequence, "Sequence::AppendInterval");
-  sequence.lastInsertTime = sequence.duration;
+  sequence.more->lastInsertTime = sequence.duration;
   sequence.duration += std::max(interval, 0.0f);
   return *this;
 }
@@ -59,11 +59,11 @@ Sequence& Sequence::PrependInterval(float interval) {
   TweenRecord& sequence = Buildable(Record(), "Sequence::PrependInterval");
   TweenManager::Current().CheckBuildable(sequence, "Sequence::PrependInterval");
   const float shift = std::max(interval, 0.0f);
-  for (detail::SequenceItem& item : sequence.items) {
+  for (detail::SequenceItem& item : sequence.more->items) {
     item.start += shift;
     item.end += shift;
   }
-  sequence.lastInsertTime += shift;
+  sequence.more->lastInsertTime += shift;
   sequence.duration += shift;
   return *this;
 }

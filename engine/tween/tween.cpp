@@ -7,7 +7,7 @@ Tween::Tween(const Sequence& sequence) : TweenHandle(sequence._slot, sequence._i
 Tween Tween::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
   TweenManager& manager = TweenManager::Current();
   Tween wait = manager.CreateTween(nullptr, delay);
-  if (detail::TweenRecord* record = wait.Record()) record->onElapsed.Set(std::move(callback));
+  if (detail::TweenRecord* record = wait.Record()) record->more->onElapsed.Set(std::move(callback));
   return wait.SetUpdate(UpdateType::Normal, ignoreTimeScale);
 }
 

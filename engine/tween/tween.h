@@ -60,8 +60,8 @@ class Tween : public TweenHandle<Tween> {
   static Tween To(Getter getter, Setter setter, std::type_identity_t<T> endValue, float duration) {
     static_assert(detail::IsTweenValue<T>, "Tween::To carries float, int, Vector2, Vector3, Quaternion or Color");
     using Driver = detail::ValueDriver<T, Getter, Setter>;
-    return TweenManager::Current().CreateTween(
-        std::make_unique<Driver>(std::move(getter), std::move(setter), std::move(endValue)), duration);
+    return TweenManager::Current().EmplaceTween<Driver>(duration, std::move(getter), std::move(setter),
+                                                        std::move(endValue));
   }
 
   /// Tweens from `from` to `to` over `duration` seconds, writing through `setter`.
@@ -75,8 +75,7 @@ class Tween : public TweenHandle<Tween> {
   template <class Getter, class Setter>
   static Tween ToAlpha(Getter getter, Setter setter, float endAlpha, float duration) {
     using Driver = detail::AlphaDriver<Getter, Setter>;
-    return TweenManager::Current().CreateTween(std::make_unique<Driver>(std::move(getter), std::move(setter), endAlpha),
-                                               duration);
+    return TweenManager::Current().EmplaceTween<Driver>(duration, std::move(getter), std::move(setter), endAlpha);
   }
 
   /// Calls `callback` after `delay` seconds (real seconds with `ignoreTimeScale`). Pausing
@@ -87,5 +86,12 @@ class Tween : public TweenHandle<Tween> {
   friend class TweenManager;
   using TweenHandle::TweenHandle;
 };
+
+template <class Driver, class... Args>
+Tween TweenManager::EmplaceTween(float duration, Args&&... args) {
+  detail::TweenRecord& record = NewTween(duration, true);
+  record.driver.Emplace<Driver>(std::forward<Args>(args)...);
+  return Tween(record.slot, record.id);
+}
 
 }  // namespace Engine

@@ -29,7 +29,7 @@ TweenRecord* TweenHandle<Self>::Record() const {
 template <class Self>
 TweenRecord* TweenHandle<Self>::ControllableRecord() const {
   TweenRecord* record = Record();
-  return record && record->parent == NoSlot ? record : nullptr;
+  return record && record->more->parent == NoSlot ? record : nullptr;
 }
 
 // --- state ---
@@ -139,7 +139,7 @@ template <class Self>
 Self& TweenHandle<Self>::SetLoops(int loops, LoopType loopType) {
   // Once nested, the sequence has placed the tween on its timeline: its timing is fixed.
   if (TweenRecord* record = ControllableRecord()) {
-    record->loops = loops < 0 ? -1 : std::max(loops, 1);
+    record->more->loops = loops < 0 ? -1 : std::max(loops, 1);
     record->loopType = loopType;
   }
   return Me();
@@ -148,8 +148,8 @@ Self& TweenHandle<Self>::SetLoops(int loops, LoopType loopType) {
 template <class Self>
 Self& TweenHandle<Self>::SetDelay(float delay) {
   if (TweenRecord* record = ControllableRecord()) {
-    record->delay = std::max(delay, 0.0f);
-    if (!record->started) record->delayComplete = record->elapsedDelay >= record->delay;
+    record->more->delay = std::max(delay, 0.0f);
+    if (!record->started) record->delayComplete = record->more->elapsedDelay >= record->more->delay;
   }
   return Me();
 }
@@ -168,7 +168,7 @@ Self& TweenHandle<Self>::SetUpdate(bool ignoreTimeScale) {
 
 template <class Self>
 Self& TweenHandle<Self>::SetAutoKill(bool autoKill) {
-  if (TweenRecord* record = Record()) record->autoKill = autoKill;
+  if (TweenRecord* record = Record()) record->more->autoKill = autoKill;
   return Me();
 }
 
@@ -180,51 +180,54 @@ Self& TweenHandle<Self>::SetTimeScale(float timeScale) {
 
 template <class Self>
 Self& TweenHandle<Self>::SetRelative(bool relative) {
-  if (TweenRecord* record = Record()) record->relative = relative;
+  if (TweenRecord* record = Record()) record->more->relative = relative;
   return Me();
 }
 
 template <class Self>
 Self& TweenHandle<Self>::SetTargetLiveness(std::shared_ptr<detail::Liveness> liveness, bool wanted) {
-  if (TweenRecord* record = Record()) record->target = liveness ? std::move(liveness) : (wanted ? DeadLiveness() : nullptr);
+  if (TweenRecord* record = Record()) {
+    record->more->target = liveness ? std::move(liveness) : (wanted ? DeadLiveness() : nullptr);
+    record->liveness = record->more->target.get();
+  }
   return Me();
 }
 
 // --- callbacks ---
 
 namespace {
-void SetCallback(TweenRecord* record, detail::CallbackSlot TweenRecord::*slot, std::function<void()> callback) {
-  if (record) (record->*slot).Set(std::move(callback));
+void SetCallback(TweenRecord* record, detail::CallbackSlot detail::TweenDetails::*slot, std::function<void()> callback) {
+  if (record) (record->more->*slot).Set(std::move(callback));
 }
 }  // namespace
 
 template <class Self>
 Self& TweenHandle<Self>::OnPlay(std::function<void()> callback) {
-  SetCallback(Record(), &TweenRecord::onPlay, std::move(callback));
+  SetCallback(Record(), &detail::TweenDetails::onPlay, std::move(callback));
   return Me();
 }
 
 template <class Self>
 Self& TweenHandle<Self>::OnComplete(std::function<void()> callback) {
-  SetCallback(Record(), &TweenRecord::onComplete, std::move(callback));
+  SetCallback(Record(), &detail::TweenDetails::onComplete, std::move(callback));
   return Me();
 }
 
 template <class Self>
 Self& TweenHandle<Self>::OnRewind(std::function<void()> callback) {
-  SetCallback(Record(), &TweenRecord::onRewind, std::move(callback));
+  SetCallback(Record(), &detail::TweenDetails::onRewind, std::move(callback));
   return Me();
 }
 
 template <class Self>
 Self& TweenHandle<Self>::OnUpdate(std::function<void()> callback) {
-  SetCallback(Record(), &TweenRecord::onUpdate, std::move(callback));
+  if (TweenRecord* record = Record()) record->onUpdate.Set(std::move(callback));
   return Me();
 }
 
 template <class Self>
 Self& TweenHandle<Self>::OnKill(std::function<void()> callback) {
-  SetCallback(Record(), &TweenRecord::onKill, std::move(callback));
+  SetCallback(Record(), &detail::TweenDetails::onKill, std::move(callback));
   return Me();
 }
 

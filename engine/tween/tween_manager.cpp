@@ -74,9 +74,9 @@ void TweenManager::AdvanceOne(TweenRecord& record, float deltaTime) {
   }
   float step = deltaTime * record.timeScale;
   if (!record.delayComplete) {
-    record.elapsedDelay += step;
-    if (record.elapsedDelay < record.delay) return;
-    step = record.elapsedDelay - record.delay;
+    record.more->elapsedDelay += step;
+    if (record.more->elapsedDelay < record.more->delay) return;
+    step = record.more->elapsedDelay - record.more->delay;
     record.delayComplete = true;
   }
   const bool fresh = !record.started;
@@ -84,7 +84,7 @@ void TweenManager::AdvanceOne(TweenRecord& record, float deltaTime) {
   if (record.playPending) {
     record.playPending = false;
     const uint32_t stamp = record.stamp;
-    record.onPlay.Invoke();
+    record.more->onPlay.Invoke();
     if (record.dead || record.stamp != stamp || !record.playing) return;
   }
   // While the clock stands still there is nothing to write, once the start has been.
@@ -110,7 +110,7 @@ int TweenManager::ActiveCount() const {
   int count = 0;
   for (uint32_t slot = 0; slot < _recordCount; ++slot) {
     const TweenRecord& record = _chunks[slot / ChunkSize][slot % ChunkSize];
-    if (record.id != 0 && !record.dead && record.parent == NoSlot) ++count;
+    if (record.id != 0 && !record.dead && record.more->parent == NoSlot) ++count;
   }
   return count;
 }
@@ -129,10 +129,14 @@ uint32_t TweenManager::Allocate(TweenKind kind) {
     slot = _free.back();
     _free.pop_back();
   } else {
-    if (_recordCount % ChunkSize == 0) _chunks.push_back(std::make_unique<TweenRecord[]>(ChunkSize));
+    if (_recordCount % ChunkSize == 0) {
+      _chunks.push_back(std::make_unique<TweenRecord[]>(ChunkSize));
+      _detailChunks.push_back(std::make_unique<detail::TweenDetails[]>(ChunkSize));
+    }
     slot = _recordCount++;
   }
   TweenRecord& record = At(slot);
+  record.more = &_detailChunks[slot / ChunkSize][slot % ChunkSize];
   record.id = NextId();
   record.slot = slot;
   record.kind = kind;
@@ -144,18 +148,22 @@ uint32_t TweenManager::Allocate(TweenKind kind) {
 void TweenManager::Enlist(uint32_t slot) {
   TweenRecord& record = At(slot);
   record.listToken = NextId();
-  _lists[static_cast<int>(record.updateType)].push_back({slot, record.listToken});
+  _lists[static_cast<int>(record.more->updateType)].push_back({slot, record.listToken});
 }
 
 void TweenManager::Release(uint32_t slot) {
   TweenRecord& record = At(slot);
-  for (const SequenceItem& item : record.items)
+  for (const SequenceItem& item : record.more->items)
     if (item.slot != NoSlot && At(item.slot).id == item.id) Release(item.slot);
   // Keep the parts list's storage for the next sequence that gets this slot.
-  std::vector<SequenceItem> items = std::move(record.items);
+  detail::TweenDetails* more = record.more;
+  std::vector<SequenceItem> items = std::move(more->items);
   items.clear();
+  record.driver.Reset();
   record = TweenRecord{};
-  record.items = std::move(items);
+  *more = detail::TweenDetails{};
+  more->items = std::move(items);
+  record.more = more;
   _free.push_back(slot);
 }
 
@@ -174,13 +182,17 @@ void TweenManager::Compact(std::vector<ListEntry>& list) {
   list.resize(kept);
 }
 
-Tween TweenManager::CreateTween(std::unique_ptr<detail::TweenDriver> driver, float duration) {
-  const uint32_t slot = Allocate(TweenKind::Value);
-  TweenRecord& record = At(slot);
+TweenRecord& TweenManager::NewTween(float duration, bool driven) {
+  TweenRecord& record = At(Allocate(TweenKind::Value));
   record.duration = NonNegative(duration);
-  if (!driver) record.ease = Ease::Linear;
+  if (!driven) record.ease = Ease::Linear;
+  return record;
+}
+
+Tween TweenManager::CreateTween(std::unique_ptr<detail::TweenDriver> driver, float duration) {
+  TweenRecord& record = NewTween(duration, driver != nullptr);
   record.driver = std::move(driver);
-  return Tween(slot, record.id);
+  return Tween(record.slot, record.id);
 }
 
 Sequence TweenManager::CreateSequence() {
@@ -193,12 +205,12 @@ Sequence TweenManager::CreateSequence() {
 void TweenManager::Startup(TweenRecord& record) {
   record.started = true;
   if (record.kind == TweenKind::Value) {
-    if (record.driver) record.driver->Startup(record.relative);
+    if (record.driver) record.driver->Startup(record.more->relative);
     return;
   }
   // Timeline order, so that of two parts on the same value the later-starting one wins.
   // An insertion sort: stable, and it needs no buffer.
-  auto& items = record.items;
+  auto& items = record.more->items;
   for (size_t i = 1; i < items.size(); ++i) {
     auto at = std::upper_bound(items.begin(), items.begin() + static_cast<long>(i), items[i].start,
                                [](double start, const SequenceItem& item) { return start < item.start; });
@@ -252,21 +264,21 @@ void TweenManager::MoveTo(TweenRecord& record, double to, MoveMode mode, bool fo
     record.onUpdate.Invoke();
     if (record.dead || record.stamp != stamp) return;
   }
-  const bool topLevel = record.parent == NoSlot;
+  const bool topLevel = record.more->parent == NoSlot;
   if (atEnd && !wasComplete) {
     if (topLevel) record.playing = false;
-    record.innerFresh = true;  // a play from here may fire what sits at the end
+    record.more->innerFresh = true;  // a play from here may fire what sits at the end
     if (mode != MoveMode::Silent) {
-      record.onElapsed.Invoke();
+      record.more->onElapsed.Invoke();
       if (record.dead || record.stamp != stamp) return;
-      record.onComplete.Invoke();
+      record.more->onComplete.Invoke();
       if (record.dead || record.stamp != stamp) return;
     }
-    if (topLevel && record.autoKill) MarkDead(record, true);
+    if (topLevel && record.more->autoKill) MarkDead(record, true);
   } else if (mode == MoveMode::Play && !forward && to <= 0.0 && previous > 0.0) {
     if (topLevel) record.playing = false;
-    record.innerFresh = true;
-    record.onRewind.Invoke();
+    record.more->innerFresh = true;
+    record.more->onRewind.Invoke();
   }
 }
 
@@ -291,22 +303,22 @@ bool TweenManager::ApplySequence(TweenRecord& record, int previousCycle, bool fo
     // A play crossed into another loop: finish the loop it was in, so the callbacks on the
     // way fire, then enter the new loop at its near end (a restart loop rewinds silently).
     const float closeAt = forward ? record.duration : 0.0f;
-    if (!DriveParts(record, InnerTime(record, previousCycle, closeAt), mode, record.innerFresh)) return false;
+    if (!DriveParts(record, InnerTime(record, previousCycle, closeAt), mode, record.more->innerFresh)) return false;
     const double entry = InnerTime(record, record.cycleIndex, forward ? 0.0f : record.duration);
-    if (entry != record.innerTime && !DriveParts(record, entry, MoveMode::Silent, false)) return false;
+    if (entry != record.more->innerTime && !DriveParts(record, entry, MoveMode::Silent, false)) return false;
   }
-  return DriveParts(record, InnerTime(record, record.cycleIndex, record.cyclePos), mode, record.innerFresh);
+  return DriveParts(record, InnerTime(record, record.cycleIndex, record.cyclePos), mode, record.more->innerFresh);
 }
 
 bool TweenManager::DriveParts(TweenRecord& sequence, double to, MoveMode mode, bool includeFrom) {
-  const double from = sequence.innerTime;
+  const double from = sequence.more->innerTime;
   const bool forward = to >= from;
-  sequence.innerTime = to;
+  sequence.more->innerTime = to;
   const uint32_t stamp = sequence.stamp;
-  const size_t count = sequence.items.size();
+  const size_t count = sequence.more->items.size();
   // Forward in timeline order, backward in reverse, so the part nearest the play head wins.
   for (size_t k = 0; k < count; ++k) {
-    SequenceItem& item = sequence.items[forward ? k : count - 1 - k];
+    SequenceItem& item = sequence.more->items[forward ? k : count - 1 - k];
     if (item.slot == NoSlot) {
       if (mode != MoveMode::Play) continue;
       const double at = item.start;
@@ -325,7 +337,7 @@ bool TweenManager::DriveParts(TweenRecord& sequence, double to, MoveMode mode, b
     }
     if (sequence.dead || sequence.stamp != stamp) return false;
   }
-  sequence.innerFresh = mode != MoveMode::Play;
+  sequence.more->innerFresh = mode != MoveMode::Play;
   return true;
 }
 
@@ -343,15 +355,15 @@ void TweenManager::Play(TweenRecord& record) {
     return;
   }
   record.playPending = false;
-  record.onPlay.Invoke();
+  record.more->onPlay.Invoke();
 }
 
 void TweenManager::Pause(TweenRecord& record) { record.playing = false; }
 
 void TweenManager::Restart(TweenRecord& record, bool includeDelay) {
   record.backwards = false;
-  record.elapsedDelay = 0.0f;
-  record.delayComplete = !(includeDelay && record.delay > 0.0f);
+  record.more->elapsedDelay = 0.0f;
+  record.delayComplete = !(includeDelay && record.more->delay > 0.0f);
   MoveTo(record, 0.0, MoveMode::Jump, false);
   if (record.dead) return;
   record.playing = false;
@@ -376,7 +388,7 @@ void TweenManager::Goto(TweenRecord& record, float time, bool andPlay) {
 
 void TweenManager::Kill(TweenRecord& record, bool complete) {
   if (record.dead) return;
-  if (complete && record.parent == NoSlot) {
+  if (complete && record.more->parent == NoSlot) {
     Complete(record);
     if (record.dead) return;
   }
@@ -389,16 +401,16 @@ void TweenManager::MarkDead(TweenRecord& record, bool fireOnKill) {
   record.dead = true;
   record.playing = false;
   ++record.stamp;
-  for (const SequenceItem& item : record.items)
+  for (const SequenceItem& item : record.more->items)
     if (item.slot != NoSlot && At(item.slot).id == item.id) MarkDead(At(item.slot), fireOnKill);
-  if (fireOnKill) record.onKill.Invoke();
+  if (fireOnKill) record.more->onKill.Invoke();
 }
 
 void TweenManager::SetUpdate(TweenRecord& record, UpdateType type, bool ignoreTimeScale) {
   record.ignoreTimeScale = ignoreTimeScale;
-  if (record.updateType == type) return;
-  record.updateType = type;
-  if (record.parent == NoSlot && !record.dead) {
+  if (record.more->updateType == type) return;
+  record.more->updateType = type;
+  if (record.more->parent == NoSlot && !record.dead) {
     Enlist(record.slot);  // the old entry goes stale
     _needsCompaction = true;
   }
@@ -417,21 +429,21 @@ void TweenManager::Insert(TweenRecord& sequence, double at, uint32_t childSlot, 
   CheckBuildable(sequence, operation);
   TweenRecord& child = At(childSlot);
   const std::string where(operation);
-  for (const TweenRecord* up = &sequence;; up = &At(up->parent)) {
+  for (const TweenRecord* up = &sequence;; up = &At(up->more->parent)) {
     if (up == &child) throw std::invalid_argument(where + ": a sequence cannot contain itself");
-    if (up->parent == NoSlot) break;
+    if (up->more->parent == NoSlot) break;
   }
-  if (child.parent != NoSlot) throw std::invalid_argument(where + ": the tween is already in a sequence");
+  if (child.more->parent != NoSlot) throw std::invalid_argument(where + ": the tween is already in a sequence");
   if (child.Endless())
     throw std::invalid_argument(where + ": an endless tween cannot be nested; give it a number of loops");
 
   at = std::max(at, 0.0);
   // The part's own delay becomes room before it on the timeline.
-  const double start = at + child.delay;
-  child.delay = 0.0f;
-  child.elapsedDelay = 0.0f;
+  const double start = at + child.more->delay;
+  child.more->delay = 0.0f;
+  child.more->elapsedDelay = 0.0f;
   child.delayComplete = true;
-  child.parent = sequence.slot;
+  child.more->parent = sequence.slot;
   child.listToken = 0;  // the sequence drives it now
   _needsCompaction = true;
   child.playing = false;
@@ -441,8 +453,8 @@ void TweenManager::Insert(TweenRecord& sequence, double at, uint32_t childSlot, 
   item.end = start + child.Total();
   item.slot = childSlot;
   item.id = child.id;
-  sequence.items.push_back(std::move(item));
-  sequence.lastInsertTime = at;
+  sequence.more->items.push_back(std::move(item));
+  sequence.more->lastInsertTime = at;
   sequence.duration = std::max(sequence.duration, static_cast<float>(start + child.Total()));
 }
 
@@ -453,7 +465,7 @@ void TweenManager::InsertCallback(TweenRecord& sequence, double at, std::functio
   SequenceItem item;
   item.start = item.end = at;
   item.callback.Set(std::move(callback));
-  sequence.items.push_back(std::move(item));
+  sequence.more->items.push_back(std::move(item));
   sequence.duration = std::max(sequence.duration, static_cast<float>(at));
 }
 

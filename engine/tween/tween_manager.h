@@ -39,6 +39,9 @@ class TweenManager : public System {
 
   /// A value tween of `duration` seconds driven by `driver` (none: a plain wait).
   Tween CreateTween(std::unique_ptr<detail::TweenDriver> driver, float duration);
+  /// As CreateTween, the driver made from `args` in its record when it is small enough.
+  template <class Driver, class... Args>
+  Tween EmplaceTween(float duration, Args&&... args);
   Sequence CreateSequence();
 
  private:
@@ -53,6 +56,8 @@ class TweenManager : public System {
   };
 
   detail::TweenRecord* Find(uint32_t slot, uint64_t id);
+  /// A new value tween's record, still without its driver (`driven`: one will come).
+  detail::TweenRecord& NewTween(float duration, bool driven);
   uint32_t Allocate(detail::TweenKind kind);
   void Enlist(uint32_t slot);
   void Release(uint32_t slot);
@@ -89,6 +94,7 @@ class TweenManager : public System {
   // Records live in fixed chunks: they stay put while callbacks make more.
   static constexpr uint32_t ChunkSize = 256;
   std::vector<std::unique_ptr<detail::TweenRecord[]>> _chunks;
+  std::vector<std::unique_ptr<detail::TweenDetails[]>> _detailChunks;  // slot for slot beside _chunks
   uint32_t _recordCount = 0;
   std::vector<uint32_t> _free;
   std::vector<ListEntry> _lists[2];  // by UpdateType, in creation order

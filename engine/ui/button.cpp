@@ -3,7 +3,9 @@
 namespace Engine {
 
 void Button::OnPointerClick(const PointerEventData&) {
-  if (IsActiveAndEnabled() && IsInteractable()) _onClick.Invoke();
+  if (!IsActiveAndEnabled() || !IsInteractable()) return;
+  if (_anyClick) _anyClick();
+  _onClick.Invoke();
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include <limits>
+
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
 
@@ -159,6 +161,9 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   PullNode();
   _anchorMin = min;
   _anchorMax = max;
+  // The anchored position now counts from another point: the node must follow even when the
+  // anchored position itself stays the same, so the last agreement no longer holds.
+  _syncedAnchored = Vector2(std::numeric_limits<float>::quiet_NaN());
   Changed();
 }
 
@@ -173,6 +178,8 @@ void RectTransform::SetPivot(Vector2 pivot) {
   if (pivot == _pivot) return;
   PullNode();
   _pivot = pivot;
+  // Between stretched anchors the pivot moves the reference point too.
+  _syncedAnchored = Vector2(std::numeric_limits<float>::quiet_NaN());
   Changed();
 }
 

@@ -83,6 +83,13 @@ bool SdlInputTranslator::Translate(const SDL_Event& event, Vector2 windowSize, V
       Input::QueueKeyDown(key);
       return true;
     }
+    case SDL_KEYUP: {
+      // Only the keys that stand in for a touch need their release.
+      KeyCode key;
+      if (!ToKeyCode(event.key.keysym.sym, key) || (key != KeyCode::Space && key != KeyCode::Return)) return false;
+      Input::QueueKeyUp(key);
+      return true;
+    }
     case SDL_TEXTINPUT: Input::QueueText(event.text.text); return true;
     default: return false;
   }

@@ -3,6 +3,8 @@
 //
 //   AudioHelper::SetSoundVolume(settings.SoundEnabled().Data() ? 1.0f : 0.0f);
 //   AudioHelper::PlaySound(clickClip);
+#include <string_view>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "framework/audio/audio_manager.h"
@@ -17,6 +19,11 @@ class AudioHelper {
   static void SetMusicVolume(float volume) { Instance().SetMusicVolume(volume); }
   /// Plays `clip` once; returns the player used.
   static Engine::AudioSource* PlaySound(Engine::AudioClipPtr clip) { return Instance().PlaySound(std::move(clip)); }
+  /// Plays the effect kept under `name` when the game has a manager holding one; nullptr
+  /// otherwise (a test of one component makes no manager for the sake of a sound).
+  static Engine::AudioSource* PlaySound(std::string_view name) {
+    return _instance ? _instance->PlaySound(name) : nullptr;
+  }
   /// Plays `clip` as the looping music; returns the music player.
   static Engine::AudioSource* PlayMusic(Engine::AudioClipPtr clip) { return Instance().PlayMusic(std::move(clip)); }
 

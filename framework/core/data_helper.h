@@ -1,40 +1,57 @@
 #pragma once
-// Records saved as CBOR (a self-describing binary form) in the persistent data folder. A
-// record type T has a parameterless constructor and nlohmann to_json/from_json.
+// Records saved as CBOR (a self-describing binary form) in the persistent data folder, with a
+// checksum (see SaveCodec). A record type T has a parameterless constructor and nlohmann
+// to_json/from_json; from_json throws (DamagedSave, or any std::exception) on a value the
+// record cannot hold, and the file then counts as damaged.
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
+#include "framework/core/save_codec.h"
 
 namespace KestFramework {
 
+/// What Load found, and so what a later save may do with the file.
+enum class LoadState {
+  Missing,  // no file: the next save writes one
+  Loaded,   // the record came back
+  SetAside, // damaged, moved to "<name>.damaged" (numbered when that exists): the next save writes a new one
+  Kept,     // could not be read, or damaged and could not be moved: it must never be overwritten
+};
+
 class DataHelper {
  public:
-  /// Writes the record, replacing the file atomically. Failures reach the caller.
+  /// Writes the record, replacing the file atomically. Failures (Engine::FileError) reach the caller.
   template <class T>
   static void Save(const T& data, const std::string& filePath) {
-    nlohmann::json json = data;
-    Engine::Files::WriteAllBytesAtomic(FullPath(filePath), nlohmann::json::to_cbor(json));
+    Engine::Files::WriteAllBytesAtomic(FullPath(filePath), SaveCodec::Encode(nlohmann::json(data)));
   }
 
-  /// The record in the file, or none. A file that exists but cannot be decoded is moved aside
-  /// to "<name>.damaged" so that the next save cannot destroy it; Load itself never fails.
+  /// The record in the file, or none; never fails. A damaged file is moved aside, so that the
+  /// next save cannot destroy it, and an unreadable one is left where it is; either is said
+  /// once through the reporter. `state`, when given, says which of these happened.
   template <class T>
-  static std::unique_ptr<T> Load(const std::string& filePath) {
-    std::filesystem::path path = FullPath(filePath);
-    auto bytes = Engine::Files::ReadAllBytes(path);
-    if (!bytes) return nullptr;
-    try {
-      auto record = std::make_unique<T>();
-      nlohmann::json::from_cbor(*bytes).get_to(*record);
-      return record;
-    } catch (const std::exception&) {
-      SetAside(path);
-      return nullptr;
+  static std::unique_ptr<T> Load(const std::string& filePath, LoadState* state = nullptr) {
+    const std::filesystem::path path = FullPath(filePath);
+    LoadState found = LoadState::Missing;
+    std::unique_ptr<T> record;
+    if (std::optional<nlohmann::json> json = ReadRecord(path, found)) {
+      try {
+        record = std::make_unique<T>();
+        json->get_to(*record);
+        found = LoadState::Loaded;
+      } catch (const std::exception& error) {
+        record.reset();
+        found = SetAsideDamaged(path, error.what());
+      }
     }
+    if (state) *state = found;
+    return record;
   }
 
   /// `data` if already set; else the loaded record, or a fresh T with its defaults.
@@ -49,8 +66,15 @@ class DataHelper {
   static void Delete(const std::string& filePath);
   static std::filesystem::path FullPath(const std::string& filePath);
 
+  /// Where the player is told about a damaged or unreadable save (default: a line on stderr).
+  /// An empty function restores the default.
+  static void SetReporter(std::function<void(const std::string& message)> reporter);
+  static void Report(const std::string& message);
+
  private:
-  static void SetAside(const std::filesystem::path& path);
+  // The decoded map, or none with `state` saying why (a damaged file is already set aside).
+  static std::optional<nlohmann::json> ReadRecord(const std::filesystem::path& path, LoadState& state);
+  static LoadState SetAsideDamaged(const std::filesystem::path& path, const std::string& reason);
 };
 
 }  // namespace KestFramework

@@ -8,6 +8,7 @@
 namespace KestFramework {
 
 std::array<Messenger::Slot, GameEventCount> Messenger::eventTable{};
+std::array<Callback<>, GameEventCount> Messenger::signalTable{};
 std::vector<int32_t> Messenger::permanentMessages{};
 
 const char* GameEventName(GameEvent gameEvent) {
@@ -34,7 +35,18 @@ void Messenger::Cleanup() {
   for (int32_t i = 0; i < GameEventCount; ++i) {
     if (std::find(permanentMessages.begin(), permanentMessages.end(), i) != permanentMessages.end()) continue;
     Replace(eventTable[static_cast<size_t>(i)], Slot{});
+    signalTable[static_cast<size_t>(i)] = Callback<>();
   }
+}
+
+void Messenger::AddSignalListener(GameEvent gameEvent, const Callback<>& handler) {
+  SlotOf(gameEvent);  // an unknown key throws here as it does for any listener
+  signalTable[static_cast<uint32_t>(gameEvent)] += handler;
+}
+
+void Messenger::RemoveSignalListener(GameEvent gameEvent, const Callback<>& handler) {
+  SlotOf(gameEvent);
+  signalTable[static_cast<uint32_t>(gameEvent)] -= handler;
 }
 
 void Messenger::Replace(Slot& slot, Slot replacement) {

@@ -37,6 +37,12 @@ class Messenger {
   template <class... Args>
   static void Broadcast(GameEvent gameEvent, Args... args);
 
+  /// Calls `handler` after each broadcast on the key, whatever the key carries: for a listener
+  /// that only needs to know it happened (a sound cue), not what it carried. Emptied with the
+  /// key's listeners.
+  static void AddSignalListener(GameEvent gameEvent, const Callback<>& handler);
+  static void RemoveSignalListener(GameEvent gameEvent, const Callback<>& handler);
+
   /// Keeps the key's listeners through Cleanup.
   static void MarkAsPermanent(GameEvent gameEvent);
   /// Empties every slot that is not marked permanent.
@@ -106,6 +112,7 @@ class Messenger {
   static void ReleaseRetiredLists();
 
   static std::array<Slot, GameEventCount> eventTable;
+  static std::array<Callback<>, GameEventCount> signalTable;
   static std::vector<int32_t> permanentMessages;
   static inline Observer* _observer = nullptr;
   static inline int _broadcastDepth = 0;
@@ -149,9 +156,11 @@ void Messenger::Broadcast(GameEvent gameEvent, Args... args) {
     const void* argv[sizeof...(Args) + 1] = {static_cast<const void*>(&args)..., nullptr};
     _observer->OnBroadcast(gameEvent, &Tag<Args...>::id, argv);
   }
-  if (!list) return;
-  BroadcastScope scope;
-  for (const Entry& entry : *list) entry.Call(args...);
+  if (list) {
+    BroadcastScope scope;
+    for (const Entry& entry : *list) entry.Call(args...);
+  }
+  if (const Callback<>& signal = signalTable[static_cast<uint32_t>(gameEvent)]) Callback<>(signal).Invoke();
 }
 
 }  // namespace KestFramework

@@ -12,7 +12,6 @@ namespace Skerrow {
 
 using Engine::Vector3;
 using KestFramework::GameEvent;
-using KestFramework::Messenger;
 
 namespace {
 // `v` turned by `degrees` about the world vertical (positive turns +z toward +x).
@@ -20,13 +19,11 @@ Vector3 TurnedAboutUp(const Vector3& v, float degrees) { return Engine::AngleAxi
 }  // namespace
 
 void CameraCinematic::Start() {
-  Messenger::AddListener(GameEvent::Game_LastHit, Callback<Engine::Node*>(this, &CameraCinematic::GameEvent_OnLastHit));
+  _bus.Add(GameEvent::Game_LastHit, this, &CameraCinematic::GameEvent_OnLastHit);
   SetEnabled(false);
 }
 
 void CameraCinematic::OnDestroy() {
-  Messenger::RemoveListener(GameEvent::Game_LastHit,
-                            Callback<Engine::Node*>(this, &CameraCinematic::GameEvent_OnLastHit));
   _tween.Kill();
 }
 

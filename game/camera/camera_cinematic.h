@@ -6,6 +6,7 @@
 #include "engine/math/math.h"
 #include "engine/tween/tween.h"
 #include "framework/core/cached_behaviour.h"
+#include "framework/events/bus_subscription.h"
 
 namespace Skerrow {
 
@@ -76,6 +77,7 @@ class CameraCinematic : public KestFramework::CachedBehaviour {
   float _bezierBodyDistance = 3.0f;
   Engine::Ref<Engine::Node> _target;
   Engine::Tween _tween;
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

@@ -6,15 +6,13 @@
 namespace Skerrow {
 
 using KestFramework::GameEvent;
-using KestFramework::Messenger;
 
 void CameraManager::Start() {
-  Messenger::AddListener(GameEvent::Game_End, Callback<bool>(this, &CameraManager::GameEvent_OnGameEnd));
+  _bus.Add(GameEvent::Game_End, this, &CameraManager::GameEvent_OnGameEnd);
 }
 
 void CameraManager::OnDestroy() {
   Singleton::OnDestroy();
-  Messenger::RemoveListener(GameEvent::Game_End, Callback<bool>(this, &CameraManager::GameEvent_OnGameEnd));
 }
 
 void CameraManager::GameEvent_OnGameEnd(bool isWin) {

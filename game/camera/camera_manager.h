@@ -2,6 +2,7 @@
 // The level camera's manager, on the camera's object: other components find the camera through
 // it, and a won level makes the camera orbit to the front of its target.
 #include "framework/core/singleton.h"
+#include "framework/events/bus_subscription.h"
 
 namespace Skerrow {
 
@@ -15,6 +16,7 @@ class CameraManager : public KestFramework::Singleton<CameraManager> {
 
  private:
   void GameEvent_OnGameEnd(bool isWin);
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

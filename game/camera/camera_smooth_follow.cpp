@@ -5,7 +5,6 @@
 namespace Skerrow {
 
 using KestFramework::GameEvent;
-using KestFramework::Messenger;
 
 void CameraSmoothFollow::Awake() {
   Engine::Node* target = _target.Get();
@@ -16,12 +15,7 @@ void CameraSmoothFollow::Awake() {
 }
 
 void CameraSmoothFollow::Start() {
-  Messenger::AddListener(GameEvent::Game_LastHit, Callback<Engine::Node*>(this, &CameraSmoothFollow::GameEvent_OnLastHit));
-}
-
-void CameraSmoothFollow::OnDestroy() {
-  Messenger::RemoveListener(GameEvent::Game_LastHit,
-                            Callback<Engine::Node*>(this, &CameraSmoothFollow::GameEvent_OnLastHit));
+  _bus.Add(GameEvent::Game_LastHit, this, &CameraSmoothFollow::GameEvent_OnLastHit);
 }
 
 void CameraSmoothFollow::LateUpdate() {

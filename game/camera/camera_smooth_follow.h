@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/math/math.h"
 #include "framework/core/cached_behaviour.h"
+#include "framework/events/bus_subscription.h"
 
 namespace Skerrow {
 
@@ -25,7 +26,6 @@ class CameraSmoothFollow : public KestFramework::CachedBehaviour {
   /// Measures the camera's offset from the target: position in world space, rotation relative.
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
   void LateUpdate() override;
 
  private:
@@ -36,6 +36,7 @@ class CameraSmoothFollow : public KestFramework::CachedBehaviour {
   float _smoothRotationDegree = 5.0f;
   Engine::Vector3 _offsetPosition{0.0f};
   Engine::Quaternion _offsetQuaternion = Engine::IdentityRotation();
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

@@ -1,22 +1,16 @@
 #include "game/camera/camera_target.h"
 
 #include "framework/events/messenger.h"
-#include "game/combat/rotate_handler.h"
+#include "game/motion/rotate_handler.h"
 
 namespace Skerrow {
 
 using KestFramework::GameEvent;
-using KestFramework::Messenger;
 
 void CameraTarget::Awake() { _rotateHandler = GetComponent<RotateHandler>(); }
 
 void CameraTarget::Start() {
-  Messenger::AddListener(GameEvent::Player_Move, Callback<Waypoint, float>(this, &CameraTarget::GameEvent_OnPlayerMove));
-}
-
-void CameraTarget::OnDestroy() {
-  Messenger::RemoveListener(GameEvent::Player_Move,
-                            Callback<Waypoint, float>(this, &CameraTarget::GameEvent_OnPlayerMove));
+  _bus.Add(GameEvent::Player_Move, this, &CameraTarget::GameEvent_OnPlayerMove);
 }
 
 void CameraTarget::Update() {

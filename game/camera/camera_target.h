@@ -3,6 +3,7 @@
 // the waypoint the player walks to faces, arriving with the player.
 #include "engine/core/object.h"
 #include "framework/core/cached_behaviour.h"
+#include "framework/events/bus_subscription.h"
 #include "game/world/waypoint.h"
 
 namespace Skerrow {
@@ -18,7 +19,6 @@ class CameraTarget : public KestFramework::CachedBehaviour {
   /// Finds the RotateHandler on its own object.
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
   void Update() override;
 
  private:
@@ -26,6 +26,7 @@ class CameraTarget : public KestFramework::CachedBehaviour {
 
   Engine::Ref<Engine::Node> _target;
   Engine::Ref<RotateHandler> _rotateHandler;
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

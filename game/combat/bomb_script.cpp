@@ -8,9 +8,11 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
+#include "framework/audio/audio_helper.h"
 #include "framework/utils/scene_object_extensions.h"
 #include "game/combat/custom_gravity_scale.h"
 #include "game/combat/trajectory_helper.h"
+#include "game/config/sound_names.h"
 #include "game/config/template_factory.h"
 
 namespace Skerrow {
@@ -50,6 +52,7 @@ void BombScript::Explode() {
   if (_exploded) return;
   _exploded = true;
   if (OnExploded) OnExploded.Invoke();
+  KestFramework::AudioHelper::PlaySound(SoundNames::Explosion(_aimTier));
   const Engine::Template& effect =
       _aimTier == AimTier::Perfect ? TemplateFactory::FXPerfectExplosion() : TemplateFactory::FXNormalExplosion();
   Engine::SceneObject* fx = KestFramework::SceneObjectExtensions::CreateRelative(effect, &CacheNode());

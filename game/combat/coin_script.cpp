@@ -3,7 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
-#include "game/combat/rotate_handler.h"
+#include "game/motion/rotate_handler.h"
 
 namespace Skerrow {
 

@@ -19,7 +19,7 @@
 #include "game/config/gameplay_config.h"
 #include "game/config/hash_dictionary.h"
 #include "game/config/template_factory.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 
 namespace Skerrow {
 

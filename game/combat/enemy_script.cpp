@@ -7,7 +7,7 @@
 #include "game/combat/health_component.h"
 #include "game/config/game_config.h"
 #include "game/config/gameplay_config.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 
 namespace Skerrow {
 
@@ -16,11 +16,7 @@ using KestFramework::Messenger;
 
 void EnemyScript::Start() {
   // Through the member pointer the most derived override hears the event.
-  Messenger::AddListener(GameEvent::Game_End, Callback<bool>(this, &EnemyScript::GameEvent_OnGameEnd));
-}
-
-void EnemyScript::OnDestroy() {
-  Messenger::RemoveListener(GameEvent::Game_End, Callback<bool>(this, &EnemyScript::GameEvent_OnGameEnd));
+  _bus.Add(GameEvent::Game_End, this, &EnemyScript::GameEvent_OnGameEnd);
 }
 
 void EnemyScript::Construct(EnemyType type, int index) {

@@ -4,6 +4,7 @@
 // this base alone stands, takes hits and dies, but never answers; the kinds that answer
 // override the hooks.
 #include "engine/core/object.h"
+#include "framework/events/bus_subscription.h"
 #include "game/combat/entity_script.h"
 #include "game/config/enemy_type.h"
 
@@ -16,7 +17,6 @@ class EnemyScript : public EntityScript {
   bool CanDie(int damage) override;
   void Damaged(int damage) override;
   void Start() override;
-  void OnDestroy() override;
 
   /// Takes the health component among the children and the HP of enemy `index` of the saved
   /// level. Called once by the spawner right after the enemy is created.
@@ -41,6 +41,9 @@ class EnemyScript : public EntityScript {
   Engine::Ref<Skerrow::HealthComponent> _healthComponent;
   EnemyType _type = EnemyType::Easy;
   int _index = 0;
+
+ private:
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

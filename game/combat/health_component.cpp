@@ -3,19 +3,16 @@
 #include <algorithm>
 
 #include "engine/ui/image.h"
+#include "framework/audio/audio_helper.h"
 #include "framework/events/messenger.h"
+#include "game/config/sound_names.h"
 
 namespace Skerrow {
 
 using KestFramework::GameEvent;
-using KestFramework::Messenger;
 
 void HealthComponent::Start() {
-  Messenger::AddListener(GameEvent::Game_End, Callback<bool>(this, &HealthComponent::GameEvent_OnGameEnd));
-}
-
-void HealthComponent::OnDestroy() {
-  Messenger::RemoveListener(GameEvent::Game_End, Callback<bool>(this, &HealthComponent::GameEvent_OnGameEnd));
+  _bus.Add(GameEvent::Game_End, this, &HealthComponent::GameEvent_OnGameEnd);
 }
 
 void HealthComponent::SetImgBar(Engine::Image* image) { _imgBar = image; }
@@ -27,6 +24,7 @@ void HealthComponent::Construct(int maxHP) {
 
 void HealthComponent::AddHP(int hp) {
   _hp += hp;
+  if (hp < 0) KestFramework::AudioHelper::PlaySound(SoundNames::Hit);
   UpdateHPBar();
   if (OnHPChanged) OnHPChanged.Invoke(std::clamp(_hp, 0, std::max(_maxHP, 0)), _maxHP);
 }

@@ -3,6 +3,7 @@
 // clamped (a big hit leaves it negative); the bar and the change event see it clamped.
 #include "engine/core/object.h"
 #include "framework/core/cached_behaviour.h"
+#include "framework/events/bus_subscription.h"
 #include "framework/events/callback.h"
 
 namespace Engine {
@@ -28,7 +29,6 @@ class HealthComponent : public KestFramework::CachedBehaviour {
   void SetImgBar(Engine::Image* image);
 
   void Start() override;
-  void OnDestroy() override;
   bool WantsUpdate() const override { return false; }
 
  private:
@@ -38,6 +38,7 @@ class HealthComponent : public KestFramework::CachedBehaviour {
   Engine::Ref<Engine::Image> _imgBar;
   int _maxHP = 0;
   int _hp = 0;
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

@@ -5,7 +5,6 @@
 #include "engine/core/scene_object.h"
 #include "framework/events/messenger.h"
 #include "game/config/hash_dictionary.h"
-#include "game/flow/bus_subscription.h"
 
 namespace Skerrow {
 
@@ -14,13 +13,12 @@ using KestFramework::GameEvent;
 void JokeComponent::Awake() { _animator = GetComponentInChildren<Engine::Animator>(true); }
 
 void JokeComponent::Start() {
-  BusSubscription::Set(true, GameEvent::Game_Start, Callback<>(this, &JokeComponent::GameEvent_OnGameStart));
+  _bus.Add(GameEvent::Game_Start, this, &JokeComponent::GameEvent_OnGameStart);
   PlayJoke();
 }
 
 void JokeComponent::OnDestroy() {
   _tween.Kill();
-  BusSubscription::Set(false, GameEvent::Game_Start, Callback<>(this, &JokeComponent::GameEvent_OnGameStart));
 }
 
 void JokeComponent::GameEvent_OnGameStart() { _tween.Kill(); }

@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/math/math.h"
 #include "engine/tween/tween.h"
+#include "framework/events/bus_subscription.h"
 
 namespace Engine {
 class Animator;
@@ -36,6 +37,7 @@ class JokeComponent : public Engine::Component {
   Engine::Vector2 _delay{4.0f, 8.0f};
   Engine::Ref<Engine::Animator> _animator;
   Engine::Tween _tween;
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

@@ -9,14 +9,14 @@
 #include "game/combat/emoji_component.h"
 #include "game/combat/enemy_script.h"
 #include "game/combat/health_component.h"
-#include "game/combat/move_handler.h"
-#include "game/combat/rotate_handler.h"
+#include "game/motion/move_handler.h"
+#include "game/motion/rotate_handler.h"
 #include "game/config/game_config.h"
 #include "game/config/gameplay_config.h"
 #include "game/config/hash_dictionary.h"
 #include "game/config/template_factory.h"
-#include "game/flow/data_manager.h"
-#include "game/world/enemy_spawner.h"
+#include "game/save/data_manager.h"
+#include "game/combat/enemy_spawner.h"
 #include "game/world/waypoint_manager.h"
 
 namespace Skerrow {
@@ -42,18 +42,13 @@ void PlayerScript::Awake() {
 }
 
 void PlayerScript::Start() {
-  Messenger::AddListener(GameEvent::Game_Start, Callback<>(this, &PlayerScript::GameEvent_OnGameStart));
-  Messenger::AddListener(GameEvent::Enemy_Dead, Callback<int>(this, &PlayerScript::GameEvent_OnEnemyDead));
-  Messenger::AddListener(GameEvent::Aim_Power,
-                         Callback<PowerIndicator::AimData>(this, &PlayerScript::GameEvent_OnAimPower));
+  _bus.Add(GameEvent::Game_Start, this, &PlayerScript::GameEvent_OnGameStart);
+  _bus.Add(GameEvent::Enemy_Dead, this, &PlayerScript::GameEvent_OnEnemyDead);
+  _bus.Add(GameEvent::Aim_Power, this, &PlayerScript::GameEvent_OnAimPower);
   _healthComponent->CacheSceneObject().SetActive(false);
 }
 
 void PlayerScript::OnDestroy() {
-  Messenger::RemoveListener(GameEvent::Game_Start, Callback<>(this, &PlayerScript::GameEvent_OnGameStart));
-  Messenger::RemoveListener(GameEvent::Enemy_Dead, Callback<int>(this, &PlayerScript::GameEvent_OnEnemyDead));
-  Messenger::RemoveListener(GameEvent::Aim_Power,
-                            Callback<PowerIndicator::AimData>(this, &PlayerScript::GameEvent_OnAimPower));
   _tween.Kill();
 }
 

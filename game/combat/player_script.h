@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/math/math.h"
 #include "engine/tween/tween.h"
+#include "framework/events/bus_subscription.h"
 #include "game/combat/entity_script.h"
 #include "game/combat/power_indicator.h"
 
@@ -61,6 +62,7 @@ class PlayerScript : public EntityScript {
   Engine::Ref<RotateHandler> _rotateHandler;
   Engine::Tween _tween;
   int _waypointIndex = 0;
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

@@ -8,7 +8,6 @@
 namespace Skerrow {
 
 using KestFramework::GameEvent;
-using KestFramework::Messenger;
 
 void PowerBarGlow::Construct(PowerIndicator* bar, Engine::Image* rim, const Engine::Color& litColor) {
   _bar = bar;
@@ -18,13 +17,11 @@ void PowerBarGlow::Construct(PowerIndicator* bar, Engine::Image* rim, const Engi
 }
 
 void PowerBarGlow::Start() {
-  Messenger::AddListener(GameEvent::Input_FireDown, Callback<>(this, &PowerBarGlow::GameEvent_InputFireDown));
-  Messenger::AddListener(GameEvent::Input_FireUp, Callback<>(this, &PowerBarGlow::GameEvent_InputFireUp));
+  _bus.Add(GameEvent::Input_FireDown, this, &PowerBarGlow::GameEvent_InputFireDown);
+  _bus.Add(GameEvent::Input_FireUp, this, &PowerBarGlow::GameEvent_InputFireUp);
 }
 
 void PowerBarGlow::OnDestroy() {
-  Messenger::RemoveListener(GameEvent::Input_FireDown, Callback<>(this, &PowerBarGlow::GameEvent_InputFireDown));
-  Messenger::RemoveListener(GameEvent::Input_FireUp, Callback<>(this, &PowerBarGlow::GameEvent_InputFireUp));
   _tween.Kill();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/math/color.h"
 #include "engine/tween/tween.h"
+#include "framework/events/bus_subscription.h"
 
 namespace Engine {
 class Image;
@@ -33,6 +34,7 @@ class PowerBarGlow : public Engine::Component {
   Engine::Color _litColor;
   Engine::Color _restColor;
   Engine::Tween _tween;
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

@@ -11,7 +11,7 @@
 #include "framework/utils/node_extensions.h"
 #include "game/config/enemy_config.h"
 #include "game/config/game_config.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 
 namespace Skerrow {
 
@@ -33,23 +33,17 @@ void PowerIndicator::SetAreas(Engine::RectTransform* okArea, Engine::RectTransfo
 }
 
 void PowerIndicator::Start() {
-  Messenger::AddListener(GameEvent::Player_Turn, Callback<>(this, &PowerIndicator::GameEvent_OnPlayerTurn));
-  Messenger::AddListener(GameEvent::Input_FireDown, Callback<>(this, &PowerIndicator::GameEvent_InputFireDown));
-  Messenger::AddListener(GameEvent::Input_FireUp, Callback<>(this, &PowerIndicator::GameEvent_InputFireUp));
-  Messenger::AddListener(GameEvent::Enemy_Turn, Callback<>(this, &PowerIndicator::GameEvent_OnEnemyTurn));
-  Messenger::AddListener(GameEvent::Enemy_Dead, Callback<int>(this, &PowerIndicator::GameEvent_OnEnemyDead));
-  Messenger::AddListener(GameEvent::Game_End, Callback<bool>(this, &PowerIndicator::GameEvent_GameEnd));
+  _bus.Add(GameEvent::Player_Turn, this, &PowerIndicator::GameEvent_OnPlayerTurn);
+  _bus.Add(GameEvent::Input_FireDown, this, &PowerIndicator::GameEvent_InputFireDown);
+  _bus.Add(GameEvent::Input_FireUp, this, &PowerIndicator::GameEvent_InputFireUp);
+  _bus.Add(GameEvent::Enemy_Turn, this, &PowerIndicator::GameEvent_OnEnemyTurn);
+  _bus.Add(GameEvent::Enemy_Dead, this, &PowerIndicator::GameEvent_OnEnemyDead);
+  _bus.Add(GameEvent::Game_End, this, &PowerIndicator::GameEvent_GameEnd);
   UpdateEnemyConfig(0);
   CacheSceneObject().SetActive(false);
 }
 
 void PowerIndicator::OnDestroy() {
-  Messenger::RemoveListener(GameEvent::Player_Turn, Callback<>(this, &PowerIndicator::GameEvent_OnPlayerTurn));
-  Messenger::RemoveListener(GameEvent::Input_FireDown, Callback<>(this, &PowerIndicator::GameEvent_InputFireDown));
-  Messenger::RemoveListener(GameEvent::Input_FireUp, Callback<>(this, &PowerIndicator::GameEvent_InputFireUp));
-  Messenger::RemoveListener(GameEvent::Enemy_Turn, Callback<>(this, &PowerIndicator::GameEvent_OnEnemyTurn));
-  Messenger::RemoveListener(GameEvent::Enemy_Dead, Callback<int>(this, &PowerIndicator::GameEvent_OnEnemyDead));
-  Messenger::RemoveListener(GameEvent::Game_End, Callback<bool>(this, &PowerIndicator::GameEvent_GameEnd));
   _tween.Kill();
 }
 
@@ -66,6 +60,11 @@ void PowerIndicator::Construct() {
 }
 
 float PowerIndicator::BarHeight() const { return _mainBar->Size().y; }
+
+float PowerIndicator::Power() const {
+  const float height = BarHeight();
+  return Engine::InverseLerp(-height * 0.5f, height * 0.5f, _indicator->LocalPosition().y);
+}
 
 void PowerIndicator::UpdateRenderer() {
   const float height = BarHeight();
@@ -105,9 +104,7 @@ void PowerIndicator::GameEvent_InputFireUp() {
   _tochingDown = false;
   _stopped = true;
 
-  const float height = BarHeight();
-  const float p = Engine::InverseLerp(-height * 0.5f, height * 0.5f, _indicator->LocalPosition().y);
-  const float miss = p - _aimRightPower;
+  const float miss = Power() - _aimRightPower;
   const float a = std::fabs(miss);
   const EnemyConfig& config = *_enemyConfig;
   // Tested from the inside out, so a zone drawn r high holds exactly the releases graded by r.

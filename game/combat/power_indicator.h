@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
 #include "framework/core/cached_behaviour.h"
+#include "framework/events/bus_subscription.h"
 #include "game/config/aim_tier.h"
 
 namespace Engine {
@@ -40,6 +41,8 @@ class PowerIndicator : public KestFramework::CachedBehaviour {
 
   /// The target centre of this turn, as a fraction of the bar from its bottom.
   float AimRightPower() const { return _aimRightPower; }
+  /// Where the marker stands, from 0 at the bar's bottom to 1 at its top.
+  float Power() const;
   /// Ignoring input: before the first turn and from a release to the next turn.
   bool IsStopped() const { return _stopped; }
 
@@ -76,6 +79,7 @@ class PowerIndicator : public KestFramework::CachedBehaviour {
   bool _stopped = true;
   float _aimRightPower = 0.5f;
   const EnemyConfig* _enemyConfig = nullptr;  // inside the GameConfig asset, which lives for the run
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

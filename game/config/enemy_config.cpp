@@ -1,6 +1,6 @@
 #include "game/config/enemy_config.h"
 
-#include "game/flow/game_progress.h"
+#include "game/save/game_progress.h"
 
 namespace Skerrow {
 

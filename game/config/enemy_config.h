@@ -21,6 +21,8 @@ class EnemyConfig {
   /// The indicators' speed multiplier: the base factor grown by the world of the saved level,
   /// clamped to [0, _indicatorSpeedMax].
   float IndicatorSpeedFactor() const;
+  /// The base factor alone, before the world growth and the cap.
+  float BaseIndicatorSpeedFactor() const { return _indicatorSpeedFactor; }
   /// Sets the base factor (the cheat panel); the world growth and the cap still apply.
   void SetIndicatorSpeedFactor(float value) { _indicatorSpeedFactor = value; }
 

@@ -4,9 +4,10 @@
 
 #include "engine/core/random.h"
 #include "engine/math/math.h"
+#include "framework/utils/saturating.h"
 #include "game/config/config_access.h"
-#include "game/flow/data_manager.h"
-#include "game/flow/game_progress.h"
+#include "game/save/data_manager.h"
+#include "game/save/game_progress.h"
 
 namespace Skerrow {
 
@@ -14,6 +15,8 @@ namespace {
 
 using KestFramework::ArrayRule;
 using KestFramework::AssetReader;
+using KestFramework::SaturatingAdd;
+using KestFramework::SaturatingMultiply;
 
 // 1, 1.5, 1.5, 2, 2, 2.5, ...: every second enemy over the game adds half the base.
 float EnemyGrowth(int globalEnemyIndex) {
@@ -118,13 +121,13 @@ int GameConfig::GetPlayerDamage(int damageLevel) {
   return Engine::RoundToInt(UpgradeGrowth(damageLevel) * static_cast<float>(Asset()._playerBaseDamage));
 }
 
-int GameConfig::GetUpgradeCost(int level) { return level * 10 + 5; }
+int GameConfig::GetUpgradeCost(int level) { return SaturatingAdd(SaturatingMultiply(level, 10), 5); }
 
 int GameConfig::GetTotalCoin(int levelIndex) {
   levelIndex = GameProgress::LevelOrSaved(levelIndex);
-  const int coins = Asset()._baseTotalCoin + 5 * levelIndex;
+  const int coins = SaturatingAdd(Asset()._baseTotalCoin, SaturatingMultiply(5, levelIndex));
   if (!GameProgress::IsTowerLevel(levelIndex)) return coins;
-  return coins + 10 * GameProgress::GetWorldIndex(levelIndex) + 10;
+  return SaturatingAdd(coins, SaturatingAdd(SaturatingMultiply(10, GameProgress::GetWorldIndex(levelIndex)), 10));
 }
 
 int GameConfig::GetBombCapacity() {

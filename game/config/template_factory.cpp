@@ -2,7 +2,7 @@
 
 #include "framework/core/asset_reader.h"
 #include "game/config/config_access.h"
-#include "game/flow/game_progress.h"
+#include "game/save/game_progress.h"
 
 namespace Skerrow {
 

@@ -2,29 +2,29 @@
 
 #include "framework/events/messenger.h"
 #include "framework/popups/popup_helper.h"
+#include "framework/utils/saturating.h"
 #include "game/config/game_config.h"
 #include "game/config/gameplay_config.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "game/flow/win_game_manager.h"
 
 namespace Skerrow {
 
 using KestFramework::GameEvent;
-using KestFramework::Messenger;
 using KestFramework::PopupHelper;
 
 void EndGameHandler::Start() {
-  Messenger::AddListener(GameEvent::Game_End, Callback<bool>(this, &EndGameHandler::GameEvent_EndGame));
+  _bus.Add(GameEvent::Game_End, this, &EndGameHandler::GameEvent_EndGame);
 }
 
 void EndGameHandler::OnDestroy() {
-  Messenger::RemoveListener(GameEvent::Game_End, Callback<bool>(this, &EndGameHandler::GameEvent_EndGame));
   _tween.Kill();
 }
 
 void EndGameHandler::GameEvent_EndGame(bool isWin) {
   _tween.Kill();
   if (!isWin) {
+    DataManager::Save();  // upgrades bought for this level
     _tween = Engine::Tween::DelayedCall(
         GameplayConfig::PopupLoseDelay(), [this] { PopupHelper::Create(_popupLoseGame); }, true);
     return;
@@ -34,8 +34,11 @@ void EndGameHandler::GameEvent_EndGame(bool isWin) {
   const int level = progress.LevelIndex();
   if (GameProgress::IsTowerLevel(level)) progress.SetJackpotLevel(true);
   const int reward = GameConfig::GetTotalCoin(level);
-  progress.SetCoin(progress.Coin() + reward);
+  progress.SetCoin(KestFramework::SaturatingAdd(progress.Coin(), reward));
   progress.SetLevelIndex(level + 1);
+  // On disk at once: a crash or a kill from here on loses nothing won. A failure is said once
+  // and the game plays on.
+  DataManager::Save();
   _tween = Engine::Tween::DelayedCall(
       GameplayConfig::PopupWinDelay(),
       [this, reward] {

@@ -1,11 +1,13 @@
 #pragma once
 // The end of a level: a win pays the level's coins, advances the saved level (and opens the
 // jackpot after a tower level) at once, then the win popup follows after a delay; a loss
-// changes nothing and opens the lose popup. The delays run in real time, so the slow motion
+// changes nothing and opens the lose popup. Either way the records are written at once, so a
+// crash later loses nothing from this level. The delays run in real time, so the slow motion
 // of the last hit does not stretch them.
 #include "engine/core/component.h"
 #include "engine/core/runtime.h"
 #include "engine/tween/tween.h"
+#include "framework/events/bus_subscription.h"
 
 namespace Skerrow {
 
@@ -28,6 +30,7 @@ class EndGameHandler : public Engine::Component {
   Engine::Template _popupLoseGame;
   Engine::Template _popupWinGame;
   Engine::Tween _tween;
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

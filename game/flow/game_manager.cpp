@@ -5,9 +5,9 @@
 #include "framework/popups/popup_helper.h"
 #include "framework/transitions/scene_transition_manager.h"
 #include "game/config/game_config.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "game/flow/game_constants.h"
-#include "game/world/enemy_spawner.h"
+#include "game/combat/enemy_spawner.h"
 #include "game/world/enviroment_manager.h"
 #include "game/world/waypoint_manager.h"
 

@@ -1,9 +1,11 @@
 #include "game/flow/game_master.h"
 
+#include <stdexcept>
+
 #include "engine/core/runtime.h"
 #include "engine/haptics/haptics.h"
 #include "framework/audio/audio_helper.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 
 namespace Skerrow {
 
@@ -41,9 +43,13 @@ void GameMaster::VibrationEnabled_OnDataChanged(bool enabled) { Engine::Haptics:
 void GameMaster::Awake() { Engine::Runtime::Current().DontDestroyOnLoad(&GetSceneObject()); }
 
 void GameMaster::OnApplicationPause(bool paused) {
+  // A failure is said once by the save itself; the game plays on and tries again later.
   if (paused) DataManager::Save();
 }
 
-void GameMaster::OnApplicationQuit() { DataManager::Save(); }
+void GameMaster::OnApplicationQuit() {
+  // The last chance to keep what is only in memory: leaving quietly would lose it unseen.
+  if (!DataManager::Save()) throw std::runtime_error(DataManager::SaveFailure());
+}
 
 }  // namespace Skerrow

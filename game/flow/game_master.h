@@ -1,8 +1,8 @@
 #pragma once
 // The game-wide object, made once per launch right after the start-up scene's objects exist.
 // It loads the saved records, applies the settings to audio and haptics (and keeps doing so
-// as they change), and saves the records on application pause and quit: there is no other
-// save point.
+// as they change), and saves the records on application pause and quit (the level flow also
+// saves at each level's end). A save that still fails at quit throws, naming the folder.
 #include "engine/core/component.h"
 
 namespace Skerrow {

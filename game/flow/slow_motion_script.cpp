@@ -7,16 +7,12 @@
 namespace Skerrow {
 
 using KestFramework::GameEvent;
-using KestFramework::Messenger;
 
 void SlowMotionScript::Start() {
-  Messenger::AddListener(GameEvent::Game_LastHit,
-                         Callback<Engine::Node*>(this, &SlowMotionScript::GameEvent_OnLastHit));
+  _bus.Add(GameEvent::Game_LastHit, this, &SlowMotionScript::GameEvent_OnLastHit);
 }
 
 void SlowMotionScript::OnDestroy() {
-  Messenger::RemoveListener(GameEvent::Game_LastHit,
-                            Callback<Engine::Node*>(this, &SlowMotionScript::GameEvent_OnLastHit));
   _sequence.Kill();
   if (_slowed) RestoreTimeScale();
 }

@@ -3,6 +3,7 @@
 // camera chases the bomb. Its own waits run in real time, so the slowing cannot stretch them.
 #include "engine/core/component.h"
 #include "engine/tween/sequence.h"
+#include "framework/events/bus_subscription.h"
 
 namespace Engine {
 class Node;
@@ -29,6 +30,7 @@ class SlowMotionScript : public Engine::Component {
   Engine::Sequence _sequence;
   float _normalTimeScale = 1.0f;
   bool _slowed = false;
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

@@ -1,8 +1,7 @@
 #include "game/flow/tutorial_script.h"
 
 #include "game/config/gameplay_config.h"
-#include "game/flow/bus_subscription.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 
 namespace Skerrow {
 
@@ -10,27 +9,23 @@ using KestFramework::GameEvent;
 
 void TutorialScript::Start() {
   _jackpot = DataManager::GameProgress().JackpotLevel();
-  Listen(true);
+  Listen();
   CacheSceneObject().SetActive(false);
 }
 
 void TutorialScript::OnDestroy() {
-  Listen(false);
   _tween.Kill();
 }
 
-void TutorialScript::Listen(bool subscribe) {
+void TutorialScript::Listen() {
   if (_jackpot) {
-    BusSubscription::Set(subscribe, GameEvent::Jackpot_Turn,
-                         Callback<>(this, &TutorialScript::GameEvent_OnJackpotTurn));
-    BusSubscription::Set(subscribe, GameEvent::Jackpot_Aim,
-                         Callback<float>(this, &TutorialScript::GameEvent_OnJackpotAim));
+    _bus.Add(GameEvent::Jackpot_Turn, this, &TutorialScript::GameEvent_OnJackpotTurn);
+    _bus.Add(GameEvent::Jackpot_Aim, this, &TutorialScript::GameEvent_OnJackpotAim);
   } else {
-    BusSubscription::Set(subscribe, GameEvent::Player_Turn, Callback<>(this, &TutorialScript::GameEvent_OnPlayerTurn));
-    BusSubscription::Set(subscribe, GameEvent::Aim_Power,
-                         Callback<PowerIndicator::AimData>(this, &TutorialScript::GameEvent_OnAimPower));
+    _bus.Add(GameEvent::Player_Turn, this, &TutorialScript::GameEvent_OnPlayerTurn);
+    _bus.Add(GameEvent::Aim_Power, this, &TutorialScript::GameEvent_OnAimPower);
   }
-  BusSubscription::Set(subscribe, GameEvent::Game_End, Callback<bool>(this, &TutorialScript::GameEvent_OnGameEnd));
+  _bus.Add(GameEvent::Game_End, this, &TutorialScript::GameEvent_OnGameEnd);
 }
 
 void TutorialScript::Show() {

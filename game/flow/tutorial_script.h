@@ -7,6 +7,7 @@
 //   any     --Hide------------------------> hidden
 #include "engine/tween/tween.h"
 #include "framework/core/cached_behaviour.h"
+#include "framework/events/bus_subscription.h"
 #include "game/combat/power_indicator.h"
 
 namespace Skerrow {
@@ -28,14 +29,22 @@ class TutorialScript : public KestFramework::CachedBehaviour {
  private:
   void GameEvent_OnPlayerTurn() { Show(); }
   void GameEvent_OnAimPower(PowerIndicator::AimData) { Hide(); }
-  void GameEvent_OnJackpotTurn() { Show(); }
+  // The jackpot's last turn ends the level inside its own broadcast: no hint after that.
+  void GameEvent_OnJackpotTurn() {
+    if (!_ended) Show();
+  }
   void GameEvent_OnJackpotAim(float) { Hide(); }
-  void GameEvent_OnGameEnd(bool) { Hide(); }
-  /// Adds (true) or removes the listeners of this level kind.
-  void Listen(bool subscribe);
+  void GameEvent_OnGameEnd(bool) {
+    _ended = true;
+    Hide();
+  }
+  /// Subscribes the listeners of this level kind.
+  void Listen();
 
   Engine::Tween _tween;
   bool _jackpot = false;
+  bool _ended = false;
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

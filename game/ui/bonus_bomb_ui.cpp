@@ -6,8 +6,7 @@
 #include "framework/utils/composite_format.h"
 #include "game/config/game_config.h"
 #include "game/config/gameplay_config.h"
-#include "game/flow/bus_subscription.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 
 namespace Skerrow {
 
@@ -22,25 +21,21 @@ void BonusBombUI::Awake() {
 
 void BonusBombUI::Start() {
   if (_removed) return;
-  Listen(true);
+  Listen();
   _bombCapacity = GameConfig::GetBombCapacity();
   UpdateUI();
   CacheSceneObject().SetActive(false);
 }
 
 void BonusBombUI::OnDestroy() {
-  if (_listening) Listen(false);
   _tween.Kill();
 }
 
-void BonusBombUI::Listen(bool subscribe) {
-  _listening = subscribe;
-  BusSubscription::Set(subscribe, GameEvent::Game_Start, Callback<>(this, &BonusBombUI::GameEvent_OnGameStart));
-  BusSubscription::Set(subscribe, GameEvent::Enemy_BombConsume,
-                       Callback<>(this, &BonusBombUI::GameEvent_OnBombConsume));
-  BusSubscription::Set(subscribe, GameEvent::Aim_Power,
-                       Callback<PowerIndicator::AimData>(this, &BonusBombUI::GameEvent_OnAimPower));
-  BusSubscription::Set(subscribe, GameEvent::Game_End, Callback<bool>(this, &BonusBombUI::GameEvent_OnGameEnd));
+void BonusBombUI::Listen() {
+  _bus.Add(GameEvent::Game_Start, this, &BonusBombUI::GameEvent_OnGameStart);
+  _bus.Add(GameEvent::Enemy_BombConsume, this, &BonusBombUI::GameEvent_OnBombConsume);
+  _bus.Add(GameEvent::Aim_Power, this, &BonusBombUI::GameEvent_OnAimPower);
+  _bus.Add(GameEvent::Game_End, this, &BonusBombUI::GameEvent_OnGameEnd);
 }
 
 void BonusBombUI::UpdateUI() {

@@ -7,6 +7,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "framework/core/cached_behaviour.h"
+#include "framework/events/bus_subscription.h"
 #include "game/combat/power_indicator.h"
 
 namespace Skerrow {
@@ -34,13 +35,13 @@ class BonusBombUI : public KestFramework::CachedBehaviour {
   void GameEvent_OnAimPower(PowerIndicator::AimData aimData);
   void GameEvent_OnBombConsume();
   void GameEvent_OnGameEnd(bool isWin);
-  void Listen(bool subscribe);
+  void Listen();
 
   Engine::Ref<Engine::Text> _txtMain;
   int _bombCapacity = 0;
   Engine::Tween _tween;
   bool _removed = false;
-  bool _listening = false;
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

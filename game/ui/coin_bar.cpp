@@ -1,6 +1,6 @@
 #include "game/ui/coin_bar.h"
 
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 
 namespace Skerrow {
 

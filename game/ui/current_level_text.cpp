@@ -5,7 +5,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/text.h"
 #include "framework/utils/composite_format.h"
-#include "game/flow/data_manager.h"
+#include "framework/utils/saturating.h"
+#include "game/save/data_manager.h"
 
 namespace Skerrow {
 
@@ -13,9 +14,8 @@ void CurrentLevelText::Awake() {
   Engine::Text* text = GetComponent<Engine::Text>();
   if (!text) throw std::logic_error("CurrentLevelText on '" + GetSceneObject().Name() + "' has no text");
   const GameProgress& progress = DataManager::GameProgress();
-  text->SetText(progress.JackpotLevel()
-                    ? LevelBonus
-                    : KestFramework::CompositeFormat::Format(LevelFormat, progress.LevelIndex() + 1));
+  const int shown = KestFramework::SaturatingAdd(progress.LevelIndex(), 1);
+  text->SetText(progress.JackpotLevel() ? LevelBonus : KestFramework::CompositeFormat::Format(LevelFormat, shown));
 }
 
 }  // namespace Skerrow

@@ -3,7 +3,7 @@
 #include "engine/core/named_textures.h"
 #include "engine/ui/image.h"
 #include "game/config/game_config.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 
 namespace Skerrow {
 

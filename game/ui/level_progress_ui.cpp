@@ -4,9 +4,9 @@
 
 #include "engine/ui/text.h"
 #include "framework/utils/composite_format.h"
+#include "framework/utils/saturating.h"
 #include "framework/utils/scene_object_extensions.h"
-#include "game/flow/bus_subscription.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "game/ui/level_node.h"
 #include "game/world/waypoint_manager.h"
 
@@ -16,21 +16,21 @@ using KestFramework::GameEvent;
 
 void LevelProgressUI::Start() {
   Construct(static_cast<int>(_waypointManager->Waypoints().size()) - 2);
-  Listen(true);
+  Listen();
   GetSceneObject().SetActive(false);
 }
 
-void LevelProgressUI::OnDestroy() { Listen(false); }
-
-void LevelProgressUI::Listen(bool subscribe) {
-  BusSubscription::Set(subscribe, GameEvent::Game_Start, Callback<>(this, &LevelProgressUI::GameEvent_OnGameStart));
-  BusSubscription::Set(subscribe, GameEvent::Game_End, Callback<bool>(this, &LevelProgressUI::GameEvent_OnGameEnd));
-  BusSubscription::Set(subscribe, GameEvent::Enemy_Dead, Callback<int>(this, &LevelProgressUI::GameEvent_OnEnemyDead));
+void LevelProgressUI::Listen() {
+  _bus.Add(GameEvent::Game_Start, this, &LevelProgressUI::GameEvent_OnGameStart);
+  _bus.Add(GameEvent::Game_End, this, &LevelProgressUI::GameEvent_OnGameEnd);
+  _bus.Add(GameEvent::Enemy_Dead, this, &LevelProgressUI::GameEvent_OnEnemyDead);
 }
 
 void LevelProgressUI::Construct(int numNode) {
-  if (Engine::Text* text = _txtLevel.Get())
-    text->SetText(KestFramework::CompositeFormat::Format(LevelFormat, DataManager::GameProgress().LevelIndex() + 1));
+  if (Engine::Text* text = _txtLevel.Get()) {
+    const int shown = KestFramework::SaturatingAdd(DataManager::GameProgress().LevelIndex(), 1);
+    text->SetText(KestFramework::CompositeFormat::Format(LevelFormat, shown));
+  }
   _nodes.clear();
   if (numNode <= 0) return;  // nothing to fight, nothing to show
   _nodes.reserve(static_cast<size_t>(numNode));

@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/text.h"
+#include "framework/events/bus_subscription.h"
 #include "game/ui/level_node.h"
 #include "game/world/waypoint_manager.h"
 
@@ -35,7 +36,6 @@ class LevelProgressUI : public Engine::Component {
 
   /// Builds the strip for the level's enemies, subscribes, and hides until play starts.
   void Start() override;
-  void OnDestroy() override;
   bool WantsUpdate() const override { return false; }
 
  private:
@@ -43,7 +43,7 @@ class LevelProgressUI : public Engine::Component {
   void GameEvent_OnGameStart();
   void GameEvent_OnGameEnd(bool isWin);
   void GameEvent_OnEnemyDead(int enemyIndex);
-  void Listen(bool subscribe);
+  void Listen();
 
   Engine::Template _normalNodeTemplate;
   Engine::Template _bossNodeTemplate;
@@ -51,6 +51,7 @@ class LevelProgressUI : public Engine::Component {
   Engine::Ref<Engine::Node> _nodeRoot;
   Engine::Ref<WaypointManager> _waypointManager;
   std::vector<Engine::Ref<LevelNode>> _nodes;
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

@@ -1,7 +1,6 @@
 #include "game/ui/notification_text.h"
 
 #include "framework/utils/scene_object_extensions.h"
-#include "game/flow/bus_subscription.h"
 
 namespace Skerrow {
 
@@ -15,16 +14,12 @@ void NotificationText::SetTemplates(Engine::Template miss, Engine::Template ok, 
   _perfect = std::move(perfect);
 }
 
-void NotificationText::Start() { Listen(true); }
+void NotificationText::Start() { Listen(); }
 
-void NotificationText::OnDestroy() { Listen(false); }
-
-void NotificationText::Listen(bool subscribe) {
-  BusSubscription::Set(subscribe, GameEvent::Aim_Angle, Callback<AimTier>(this, &NotificationText::GameEvent_AimAngle));
-  BusSubscription::Set(subscribe, GameEvent::Aim_Power,
-                       Callback<PowerIndicator::AimData>(this, &NotificationText::GameEvent_AimPower));
-  BusSubscription::Set(subscribe, GameEvent::Enemy_Attack,
-                       Callback<AimTier>(this, &NotificationText::GameEvent_EnemyAttack));
+void NotificationText::Listen() {
+  _bus.Add(GameEvent::Aim_Angle, this, &NotificationText::GameEvent_AimAngle);
+  _bus.Add(GameEvent::Aim_Power, this, &NotificationText::GameEvent_AimPower);
+  _bus.Add(GameEvent::Enemy_Attack, this, &NotificationText::GameEvent_EnemyAttack);
 }
 
 void NotificationText::ShowNotification(AimTier tier) {

@@ -3,6 +3,7 @@
 // ("PERFECT!", "MISS") under this object. Each mark removes itself.
 #include "engine/core/runtime.h"
 #include "framework/core/cached_behaviour.h"
+#include "framework/events/bus_subscription.h"
 #include "game/combat/power_indicator.h"
 #include "game/config/aim_tier.h"
 
@@ -21,19 +22,19 @@ class NotificationText : public KestFramework::CachedBehaviour {
   void ShowNotification(AimTier tier);
 
   void Start() override;
-  void OnDestroy() override;
   bool WantsUpdate() const override { return false; }
 
  private:
   void GameEvent_AimAngle(AimTier tier) { ShowNotification(tier); }
   void GameEvent_AimPower(PowerIndicator::AimData aimData) { ShowNotification(aimData.AimTier()); }
   void GameEvent_EnemyAttack(AimTier tier) { ShowNotification(tier); }
-  void Listen(bool subscribe);
+  void Listen();
 
   Engine::Template _miss;
   Engine::Template _ok;
   Engine::Template _great;
   Engine::Template _perfect;
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

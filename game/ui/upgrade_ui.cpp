@@ -11,9 +11,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "framework/audio/audio_helper.h"
 #include "framework/utils/scene_object_extensions.h"
+#include "game/config/sound_names.h"
 #include "game/config/template_factory.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "game/ui/upgrade_effect.h"
 
 namespace Skerrow {
@@ -64,6 +66,7 @@ void UpgradeUI::Button_OnClick() {
   const int after = _stat();
   // Kept in memory only: the progress is written when the application pauses or quits.
   progress.SetCoin(progress.Coin() - price);
+  KestFramework::AudioHelper::PlaySound(SoundNames::UpgradeBought);
 
   Engine::SceneObject* effect = KestFramework::SceneObjectExtensions::Create(TemplateFactory::FXUIUpgrade(), &GetNode(), false);
   effect->GetNode().SetLocalPosition(Engine::Vec3::Zero);

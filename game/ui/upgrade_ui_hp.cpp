@@ -1,7 +1,7 @@
 #include "game/ui/upgrade_ui_hp.h"
 
 #include "game/config/game_config.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 
 namespace Skerrow {
 

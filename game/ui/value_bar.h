@@ -43,6 +43,9 @@ class ValueBar : public Engine::Component {
   Engine::Ref<Engine::Text> _txtValue;
   Engine::Ref<Engine::AnimationPlayer> _animation;
   int _value = 0;
+  int _shown = 0;
+  static constexpr float TickSeconds = 0.06f;
+  float _lastTick = -1.0f;
   Engine::Tween _easeValueTween;
 };
 

@@ -3,6 +3,7 @@
 // out of the water when the enemy standing in front of it dies, so the player can walk on.
 #include "engine/core/object.h"
 #include "framework/core/cached_behaviour.h"
+#include "framework/events/bus_subscription.h"
 
 namespace Skerrow {
 
@@ -21,7 +22,6 @@ class BridgeScript : public KestFramework::CachedBehaviour {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
   bool WantsUpdate() const override { return false; }
 
  private:
@@ -30,6 +30,7 @@ class BridgeScript : public KestFramework::CachedBehaviour {
 
   int _index = 0;
   Engine::Ref<MoveHandler> _moveHandler;
+  KestFramework::BusSubscription _bus;
 };
 
 }  // namespace Skerrow

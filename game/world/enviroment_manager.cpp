@@ -10,7 +10,7 @@
 #include "framework/utils/scene_object_extensions.h"
 #include "game/config/game_config.h"
 #include "game/config/gameplay_config.h"
-#include "game/flow/game_progress.h"
+#include "game/save/game_progress.h"
 #include "game/world/bridge_script.h"
 #include "game/world/custom_decor_random.h"
 #include "game/world/float_object.h"

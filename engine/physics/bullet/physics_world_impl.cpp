@@ -89,8 +89,19 @@ bool LayerFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProx
   return groups && !matrix.Ignores(BodyOfProxy(a).layer, BodyOfProxy(b).layer);
 }
 
+namespace {
+// Bullet's default pools hold 4,096 contact manifolds and collision algorithms (4 MiB made up
+// front); a duel has a few dozen bodies. Past the pools Bullet allocates one at a time.
+btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+}  // namespace
+
 PhysicsWorldImpl::PhysicsWorldImpl()
-    : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+    : _configuration(std::make_unique<btDefaultCollisionConfiguration>(SmallPools())),
       _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
       _broadphase(std::make_unique<btDbvtBroadphase>()),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),

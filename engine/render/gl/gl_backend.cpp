@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <chrono>
+#include <functional>
 #include <unordered_map>
 
 #ifndef __EMSCRIPTEN__
 #include "engine/render/gl/egl_context.h"
 #endif
+#include "engine/render/mesh_builder.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_shader_sources.h"
 #include "engine/render/renderer_backend.h"
@@ -38,6 +41,49 @@ void FloatAttribute(GLuint index, GLint count, size_t stride, size_t offset) {
 }
 const Color NoCameraColor = Color(0.08f, 0.09f, 0.1f);
 
+// Uploads the bound texture's pixels and, with `mipmaps`, every smaller level averaged from
+// the one above (2 x 2 boxes, as glGenerateMipmap does). Made here: a software rasteriser
+// compiles a drawing program the first time it generates mipmaps for each kind of texture,
+// which costs more than a frame.
+void UploadLevels(const Texture& texture, bool mipmaps) {
+  const bool alpha = texture.GetFormat() == Texture::Format::Alpha8;
+  const GLint internal = alpha ? GL_R8 : GL_RGBA8;
+  const GLenum format = alpha ? GL_RED : GL_RGBA;
+  const int channels = texture.BytesPerPixel();
+  int width = texture.Width(), height = texture.Height();
+  glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, format, GL_UNSIGNED_BYTE, texture.Pixels().data());
+  if (!mipmaps) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    return;
+  }
+  std::vector<uint8_t> level(texture.Pixels()), smaller;
+  int levels = 0;
+  while (width > 1 || height > 1) {
+    const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+    smaller.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * static_cast<size_t>(channels), 0);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+        const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
+        for (int c = 0; c < channels; ++c) {
+          auto at = [&](int px, int py) {
+            return static_cast<int>(level[(static_cast<size_t>(py) * static_cast<size_t>(width) + static_cast<size_t>(px)) *
+                                              static_cast<size_t>(channels) +
+                                          static_cast<size_t>(c)]);
+          };
+          const int sum = at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1);
+          smaller[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * static_cast<size_t>(channels) +
+                  static_cast<size_t>(c)] = static_cast<uint8_t>((sum + 2) / 4);
+        }
+      }
+    level.swap(smaller);
+    width = w;
+    height = h;
+    glTexImage2D(GL_TEXTURE_2D, ++levels, internal, width, height, 0, format, GL_UNSIGNED_BYTE, level.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
+}
+
 class GlBackend : public Renderer::Backend {
  public:
   explicit GlBackend(bool ownContext);
@@ -45,6 +91,7 @@ class GlBackend : public Renderer::Backend {
   void Execute(const FramePlan& plan, const RenderTarget& target, RenderStats& stats) override;
   std::shared_ptr<Texture> ReadPixels(const RenderTarget& target) override;
   std::string Description() const override;
+  bool WarmUp(const RenderTarget& target, double budgetSeconds) override;
 
  private:
   struct GpuMesh {
@@ -68,6 +115,10 @@ class GlBackend : public Renderer::Backend {
   void MakeCurrent() {
     if (_context) _context->MakeCurrent();
   }
+  /// Off-screen targets, and windows with multisampling (resolved into the window after the frame).
+  bool DrawsOffscreen(const RenderTarget& target) const {
+    return target.kind == RenderTarget::Kind::Offscreen || std::min(target.samples, _maxSamples) > 1;
+  }
   void BindTarget(const RenderTarget& target);
   void EnsureOffscreen(const RenderTarget& target);
   void ReleaseOffscreen();
@@ -83,17 +134,31 @@ class GlBackend : public Renderer::Backend {
   void BindTexture(const TexturePtr& texture);
   void SetBlend(Blend blend);
   void SetCull(bool cull, bool mirrored);
+  /// Blended, no depth writes, both faces; depth tested for world-space canvases.
+  void SetUiState(bool depthTest);
   void Sweep();
+  /// The ways frames are drawn (program, blending, depth writes, kind of texture), each as a
+  /// draw that covers no pixel.
+  std::vector<std::function<void()>> WarmUpDraws();
 
   std::unique_ptr<EglContext> _context;  // first member: destroyed last
-  std::unique_ptr<GlProgram> _lit, _litTextured, _unlit, _unlitTextured, _water, _waterTextured, _particle, _cone, _text, _sky, _ui;
+  enum class ProgramId { Lit, LitTextured, Unlit, UnlitTextured, Water, WaterTextured, Particle, Cone, Text, Sky, Ui, Count };
+  /// The program, compiled on first use.
+  GlProgram& Program(ProgramId id);
+  std::unique_ptr<GlProgram> _programs[static_cast<int>(ProgramId::Count)];
   std::unordered_map<const Mesh*, GpuMesh> _meshes;
   std::unordered_map<const Texture*, GpuTexture> _textures;
   GLuint _white = 0, _emptyVao = 0, _uiVao = 0, _uiVbo = 0;
   std::vector<UiVertex> _uiScratch;
   Offscreen _offscreen;
   int _passSerial = 0;
+  int _maxSamples = 0;
   RenderStats* _stats = nullptr;
+  std::vector<std::function<void()>> _warmUps;
+  size_t _warmedUp = 0;
+  RenderTarget _warmUpTarget;
+  MeshPtr _warmUpMesh;
+  std::vector<TexturePtr> _warmUpTextures;
 };
 
 GlBackend::GlBackend(bool ownContext) {
@@ -110,27 +175,13 @@ GlBackend::GlBackend(bool ownContext) {
   }
 #endif
   ShaderSources::ChooseDialect(reinterpret_cast<const char*>(glGetString(GL_VERSION)));
-  using ShaderSources::Compose;
-  auto make = [](const char* name, const std::string& vertex, const std::string& fragment) {
-    return std::make_unique<GlProgram>(name, vertex, fragment);
-  };
-  _lit = make("lit", Compose("LIT", ShaderSources::SurfaceVertex), Compose("", ShaderSources::SurfaceFragment));
-  _litTextured = make("lit textured", Compose("LIT TEXTURED", ShaderSources::SurfaceVertex),
-                      Compose("TEXTURED", ShaderSources::SurfaceFragment));
-  _unlit = make("unlit", Compose("", ShaderSources::SurfaceVertex), Compose("", ShaderSources::SurfaceFragment));
-  _unlitTextured = make("unlit textured", Compose("TEXTURED", ShaderSources::SurfaceVertex),
-                        Compose("TEXTURED", ShaderSources::SurfaceFragment));
-  _water = make("water", Compose("", ShaderSources::WaterVertex), Compose("", ShaderSources::WaterFragment));
-  _waterTextured = make("water textured", Compose("TEXTURED", ShaderSources::WaterVertex),
-                        Compose("TEXTURED", ShaderSources::WaterFragment));
-  _particle = make("particle", Compose("UV", ShaderSources::SurfaceVertex), Compose("", ShaderSources::ParticleFragment));
-  _cone = make("ground cone", Compose("UV", ShaderSources::SurfaceVertex), Compose("", ShaderSources::GroundConeFragment));
-  _text = make("text", Compose("UV", ShaderSources::SurfaceVertex), Compose("", ShaderSources::TextFragment));
-  _sky = make("sky", Compose("", ShaderSources::SkyVertex), Compose("", ShaderSources::SkyFragment));
-  _ui = make("ui", Compose("", ShaderSources::UiVertex), Compose("", ShaderSources::UiFragment));
+  // Only the program of the first frames is compiled now (the splash is all UI); the warm-up
+  // compiles the rest while the splash shows.
+  Program(ProgramId::Ui);
 
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetIntegerv(GL_MAX_SAMPLES, &_maxSamples);
   const uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &_white);
   glBindTexture(GL_TEXTURE_2D, _white);
@@ -163,17 +214,39 @@ GlBackend::~GlBackend() {
   glDeleteVertexArrays(1, &_emptyVao);
   glDeleteBuffers(1, &_uiVbo);
   glDeleteVertexArrays(1, &_uiVao);
-  _lit.reset();
-  _litTextured.reset();
-  _unlit.reset();
-  _unlitTextured.reset();
-  _water.reset();
-  _waterTextured.reset();
-  _particle.reset();
-  _cone.reset();
-  _text.reset();
-  _sky.reset();
-  _ui.reset();
+  for (auto& program : _programs) program.reset();
+}
+
+GlProgram& GlBackend::Program(ProgramId id) {
+  std::unique_ptr<GlProgram>& program = _programs[static_cast<int>(id)];
+  if (program) return *program;
+  struct Recipe {
+    const char* name;
+    const char* vertexDefines;
+    const char* vertex;
+    const char* fragmentDefines;
+    const char* fragment;
+  };
+  namespace Source = ShaderSources;
+  // In ProgramId's order.
+  static const Recipe recipes[] = {
+      {"lit", "LIT", Source::SurfaceVertex, "", Source::SurfaceFragment},
+      {"lit textured", "LIT TEXTURED", Source::SurfaceVertex, "TEXTURED", Source::SurfaceFragment},
+      {"unlit", "", Source::SurfaceVertex, "", Source::SurfaceFragment},
+      {"unlit textured", "TEXTURED", Source::SurfaceVertex, "TEXTURED", Source::SurfaceFragment},
+      {"water", "", Source::WaterVertex, "", Source::WaterFragment},
+      {"water textured", "TEXTURED", Source::WaterVertex, "TEXTURED", Source::WaterFragment},
+      {"particle", "UV", Source::SurfaceVertex, "", Source::ParticleFragment},
+      {"ground cone", "UV", Source::SurfaceVertex, "", Source::GroundConeFragment},
+      {"text", "UV", Source::SurfaceVertex, "", Source::TextFragment},
+      {"sky", "", Source::SkyVertex, "", Source::SkyFragment},
+      {"ui", "", Source::UiVertex, "", Source::UiFragment},
+  };
+  static_assert(std::size(recipes) == static_cast<size_t>(ProgramId::Count));
+  const Recipe& recipe = recipes[static_cast<int>(id)];
+  program = std::make_unique<GlProgram>(recipe.name, Source::Compose(recipe.vertexDefines, recipe.vertex),
+                                        Source::Compose(recipe.fragmentDefines, recipe.fragment));
+  return *program;
 }
 
 std::string GlBackend::Description() const {
@@ -194,10 +267,9 @@ void GlBackend::ReleaseOffscreen() {
 }
 
 void GlBackend::EnsureOffscreen(const RenderTarget& target) {
-  GLint maxSamples = 0, maxSize = 0;
-  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  GLint maxSize = 0;
   glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
-  int samples = std::clamp(target.samples, 0, static_cast<int>(maxSamples));
+  int samples = std::clamp(target.samples, 0, _maxSamples);
   if (samples == 1) samples = 0;
   if (_offscreen.fbo && _offscreen.width == target.width && _offscreen.height == target.height && _offscreen.samples == samples)
     return;
@@ -244,7 +316,7 @@ void GlBackend::EnsureOffscreen(const RenderTarget& target) {
 }
 
 void GlBackend::BindTarget(const RenderTarget& target) {
-  if (target.kind == RenderTarget::Kind::Offscreen) {
+  if (DrawsOffscreen(target)) {
     EnsureOffscreen(target);
     glBindFramebuffer(GL_FRAMEBUFFER, _offscreen.fbo);
   } else {
@@ -255,14 +327,14 @@ void GlBackend::BindTarget(const RenderTarget& target) {
 
 GlProgram& GlBackend::ProgramFor(ShaderKind shader, bool textured) {
   switch (shader) {
-    case ShaderKind::Lit: return textured ? *_litTextured : *_lit;
-    case ShaderKind::Unlit: return textured ? *_unlitTextured : *_unlit;
-    case ShaderKind::Water: return textured ? *_waterTextured : *_water;
-    case ShaderKind::Particle: return textured ? *_unlitTextured : *_particle;
-    case ShaderKind::GroundCone: return *_cone;
-    case ShaderKind::Text: return *_text;
+    case ShaderKind::Lit: return textured ? Program(ProgramId::LitTextured) : Program(ProgramId::Lit);
+    case ShaderKind::Unlit: return textured ? Program(ProgramId::UnlitTextured) : Program(ProgramId::Unlit);
+    case ShaderKind::Water: return textured ? Program(ProgramId::WaterTextured) : Program(ProgramId::Water);
+    case ShaderKind::Particle: return textured ? Program(ProgramId::UnlitTextured) : Program(ProgramId::Particle);
+    case ShaderKind::GroundCone: return Program(ProgramId::Cone);
+    case ShaderKind::Text: return Program(ProgramId::Text);
   }
-  return *_lit;
+  return Program(ProgramId::Lit);
 }
 
 void GlBackend::SetFrameUniforms(GlProgram& program, const CameraPass& pass, const FramePlan& plan) {
@@ -345,13 +417,32 @@ void GlBackend::BindTexture(const TexturePtr& texture) {
   if (!gpu.id) glGenTextures(1, &gpu.id);
   glBindTexture(GL_TEXTURE_2D, gpu.id);
   if (gpu.owner.lock() != texture || gpu.version != texture->Version()) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture->Pixels().data());
+    const bool alpha = texture->GetFormat() == Texture::Format::Alpha8;
+#ifdef __EMSCRIPTEN__
+    // WebGL 2 has no texture swizzle: a one-channel texture goes up as white with its channel in
+    // alpha, four bytes a pixel.
+    if (alpha) {
+      Texture rgba(texture->Width(), texture->Height());
+      for (size_t i = 0; i < texture->Pixels().size(); ++i) {
+        rgba.Pixels()[4 * i] = rgba.Pixels()[4 * i + 1] = rgba.Pixels()[4 * i + 2] = 255;
+        rgba.Pixels()[4 * i + 3] = texture->Pixels()[i];
+      }
+      UploadLevels(rgba, texture->linearFilter);
+    } else {
+      UploadLevels(*texture, texture->linearFilter);
+    }
+#else
+    if (alpha) {
+      // One channel on the GPU too; sampled as white with the channel in alpha.
+      const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+      glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    }
+    UploadLevels(*texture, texture->linearFilter);
+#endif
     GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     if (texture->linearFilter) {
-      glGenerateMipmap(GL_TEXTURE_2D);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     } else {
@@ -410,11 +501,12 @@ void GlBackend::DrawItems(const DrawList& items, const CameraPass& pass, const F
 }
 
 void GlBackend::DrawSky(const CameraPass& pass, const FramePlan& plan) {
-  SetFrameUniforms(*_sky, pass, plan);
-  _sky->Set("uInverseViewProj", glm::inverse(pass.viewProjection));
-  _sky->Set("uSkyBottom", pass.skyBottom);
-  _sky->SetRgb("uSkyHorizon", pass.skyHorizon);
-  _sky->SetRgb("uSkyTop", pass.skyTop);
+  GlProgram& sky = Program(ProgramId::Sky);
+  SetFrameUniforms(sky, pass, plan);
+  sky.Set("uInverseViewProj", glm::inverse(pass.viewProjection));
+  sky.Set("uSkyBottom", pass.skyBottom);
+  sky.SetRgb("uSkyHorizon", pass.skyHorizon);
+  sky.SetRgb("uSkyTop", pass.skyTop);
   // Drawn after the opaque surfaces at the far plane: only uncovered pixels are shaded.
   glDepthMask(GL_FALSE);
   SetBlend(Blend::Off);
@@ -423,6 +515,16 @@ void GlBackend::DrawSky(const CameraPass& pass, const FramePlan& plan) {
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   ++_stats->drawCalls;
   _stats->triangles += 2;
+}
+
+void GlBackend::SetUiState(bool depthTest) {
+  if (depthTest)
+    glEnable(GL_DEPTH_TEST);
+  else
+    glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  SetBlend(Blend::Alpha);
+  SetCull(false, false);
 }
 
 void GlBackend::DrawUi(const std::vector<UiBatch>& batches, const Matrix4& viewProjection, bool depthTest) {
@@ -434,16 +536,11 @@ void GlBackend::DrawUi(const std::vector<UiBatch>& batches, const Matrix4& viewP
   glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_uiScratch.size() * sizeof(UiVertex)), _uiScratch.data(),
                GL_STREAM_DRAW);
-  _ui->Use();
-  _ui->Set("uViewProj", viewProjection);
-  _ui->Set("uMainTex", 0);
-  if (depthTest)
-    glEnable(GL_DEPTH_TEST);
-  else
-    glDisable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  SetBlend(Blend::Alpha);
-  SetCull(false, false);
+  GlProgram& ui = Program(ProgramId::Ui);
+  ui.Use();
+  ui.Set("uViewProj", viewProjection);
+  ui.Set("uMainTex", 0);
+  SetUiState(depthTest);
   GLint first = 0;
   for (const UiBatch& batch : batches) {
     GLsizei count = static_cast<GLsizei>(batch.vertices.size());
@@ -504,8 +601,114 @@ void GlBackend::Execute(const FramePlan& plan, const RenderTarget& target, Rende
   DrawUi(plan.screenUi, plan.screenProjection, false);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
+  if (target.kind == RenderTarget::Kind::Window && DrawsOffscreen(target)) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _offscreen.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
   Sweep();
   _stats = nullptr;
+}
+
+std::vector<std::function<void()>> GlBackend::WarmUpDraws() {
+  // Three points in one spot: the draw validates its state (where a software rasteriser
+  // compiles) and its triangle covers nothing.
+  MeshBuilder builder;
+  for (int i = 0; i < 3; ++i) builder.AddVertex(MeshVertex{});
+  builder.AddIndexedTriangle(0, 1, 2);
+  _warmUpMesh = builder.Build();
+  auto texture = [this](Texture::Format format, bool repeat, int size) {
+    auto made = std::make_shared<Texture>(size, size, format);
+    made->repeat = repeat;
+    _warmUpTextures.push_back(made);
+    return made;
+  };
+  // The kinds of texture the game draws with: tiled art, sprites (powers of two and not),
+  // the glyph atlas.
+  const TexturePtr tiled = texture(Texture::Format::Rgba8, true, 4), sprite = texture(Texture::Format::Rgba8, false, 4),
+                   oddSprite = texture(Texture::Format::Rgba8, false, 3), glyphs = texture(Texture::Format::Alpha8, false, 4);
+  std::vector<std::function<void()>> draws;
+  // Each program is compiled by its first draw here, one slice at a time.
+  auto surface = [&](ProgramId id, TexturePtr with, Blend blend) {
+    draws.push_back([this, id, with, blend] {
+      Program(id).Use();
+      BindTexture(with);
+      SetBlend(blend);
+      SetCull(blend == Blend::Off, false);
+      glDepthMask(blend == Blend::Off ? GL_TRUE : GL_FALSE);
+      GpuMesh& gpu = Upload(_warmUpMesh);
+      glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    });
+  };
+  // The combinations the game's materials use (each costs the driver memory: not every one).
+  surface(ProgramId::Lit, nullptr, Blend::Off);
+  surface(ProgramId::Lit, nullptr, Blend::Alpha);
+  surface(ProgramId::LitTextured, tiled, Blend::Off);
+  surface(ProgramId::LitTextured, sprite, Blend::Off);
+  for (Blend blend : {Blend::Off, Blend::Alpha, Blend::Additive}) surface(ProgramId::Unlit, nullptr, blend);
+  for (Blend blend : {Blend::Alpha, Blend::Additive}) {
+    surface(ProgramId::UnlitTextured, sprite, blend);
+    surface(ProgramId::Particle, nullptr, blend);
+  }
+  surface(ProgramId::WaterTextured, tiled, Blend::Off);
+  surface(ProgramId::Cone, nullptr, Blend::Alpha);
+  surface(ProgramId::Text, glyphs, Blend::Alpha);
+  draws.push_back([this] {
+    glDepthMask(GL_FALSE);
+    SetBlend(Blend::Off);
+    SetCull(false, false);
+    Program(ProgramId::Sky).Use();
+    glBindVertexArray(_emptyVao);
+    // The sky covers the screen whatever its uniforms: a viewport of no pixels keeps it off.
+    glViewport(0, 0, 0, 0);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glViewport(0, 0, std::max(1, _warmUpTarget.width), std::max(1, _warmUpTarget.height));
+  });
+  for (bool depthTest : {false, true})
+    for (const TexturePtr& with : {TexturePtr(), sprite, oddSprite, glyphs})
+      draws.push_back([this, depthTest, with] {
+        Program(ProgramId::Ui).Use();
+        BindTexture(with);
+        SetUiState(depthTest);
+        const UiVertex corner{};
+        const UiVertex triangle[3] = {corner, corner, corner};
+        glBindVertexArray(_uiVao);
+        glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
+        glBufferData(GL_ARRAY_BUFFER, sizeof triangle, triangle, GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glEnable(GL_DEPTH_TEST);
+      });
+  return draws;
+}
+
+bool GlBackend::WarmUp(const RenderTarget& target, double budgetSeconds) {
+  using Clock = std::chrono::steady_clock;
+  MakeCurrent();
+  if (_warmUps.empty() && _warmedUp == 0) _warmUps = WarmUpDraws();
+  if (_warmedUp >= _warmUps.size()) return true;
+  const Clock::time_point start = Clock::now();
+  RenderStats uncounted;
+  _stats = &uncounted;
+  BindTarget(target);
+  _warmUpTarget = target;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  // At least one a call, so a slow machine still gets through them.
+  do {
+    _warmUps[_warmedUp++]();
+  } while (_warmedUp < _warmUps.size() &&
+           std::chrono::duration<double>(Clock::now() - start).count() < budgetSeconds);
+  glFinish();  // the compiling happens here on some drivers
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  _stats = nullptr;
+  if (_warmedUp < _warmUps.size()) return false;
+  _warmUps.clear();
+  _warmUpTextures.clear();
+  _warmUpMesh.reset();
+  return true;
 }
 
 std::shared_ptr<Texture> GlBackend::ReadPixels(const RenderTarget& target) {

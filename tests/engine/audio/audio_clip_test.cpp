@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -102,7 +103,10 @@ TEST(AudioClip, ATruncatedDataChunkKeepsTheWholeFramesThatArrived) {
 }
 
 TEST(AudioClip, LoadsAFileByPathAndNamesAMissingOne) {
-  std::filesystem::path path = std::filesystem::temp_directory_path() / "skerrow_audio_test_click.wav";
+  // A folder of its own: suites of other build folders may run at the same time.
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("skerrow-audio-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::filesystem::path path = folder / "skerrow_audio_test_click.wav";
   Bytes pcm;
   Put16(pcm, 1000);
   Bytes wav = Wav(1, 1, 8000, 16, pcm);
@@ -115,6 +119,7 @@ TEST(AudioClip, LoadsAFileByPathAndNamesAMissingOne) {
   } catch (const AudioError& error) {
     EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos);
   }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(AudioClip, SynthesisedClipsAreClampedAndClipsCheckTheirShape) {

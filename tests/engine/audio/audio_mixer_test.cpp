@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_mixer.h"
@@ -53,6 +55,52 @@ TEST_F(Mixer, PlaysMonoOnBothSidesLoopsAndClampsTheSum) {
   mixer.Stop(hum);
   ExpectSamples(Render(1), {0.0f, 0.0f});
   EXPECT_EQ(mixer.ActiveVoices(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Mixer, APausedMixIsSilentAndEveryVoiceKeepsItsPlace) {
+  auto steps = std::make_shared<Engine::AudioClip>("Steps", std::vector<float>{0.1f, 0.2f, 0.3f}, 1, 48000);
+  mixer.Start(steps, 1.0f, false);
+  ExpectSamples(Render(1), {0.1f, 0.1f});
+  mixer.SetPaused(true);
+  ExpectSamples(Render(2), {0.0f, 0.0f, 0.0f, 0.0f});
+  mixer.SetPaused(false);
+  ExpectSamples(Render(2), {0.2f, 0.2f, 0.3f, 0.3f});
+}
+
+TEST_F(Mixer, AVoiceAtDoublePitchPlaysEveryOtherFrame) {
+  auto ramp = std::make_shared<Engine::AudioClip>("Ramp", std::vector<float>{0.0f, 0.1f, 0.2f, 0.3f, 0.4f}, 1, 48000);
+  int voice = mixer.Start(ramp, 1.0f, false);
+  mixer.SetPitch(voice, 2.0f);
+  ExpectSamples(Render(4), {0.0f, 0.0f, 0.2f, 0.2f, 0.4f, 0.4f, 0.0f, 0.0f});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MixerWithoutDevice, SaysOnceThatItPlaysSilentlyAndTakesVoicesAnyway) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  Engine::AudioMixer& mixer = Engine::AudioMixer::Instance();
+  auto clip = std::make_shared<Engine::AudioClip>("Beep", std::vector<float>{0.5f}, 1, 48000);
+  for (int launch = 0; launch < 3; ++launch) {
+    ::testing::internal::CaptureStderr();
+    mixer.Acquire();
+    EXPECT_FALSE(mixer.HasDevice());
+    EXPECT_FALSE(mixer.IsAudible());
+    EXPECT_NE(mixer.Start(clip, 1.0f, false), 0);
+    EXPECT_EQ(mixer.ActiveVoices(), 0);
+    mixer.Release();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    // The first launch of the process says it (unless an earlier test already did); later ones never.
+    if (launch > 0) {
+      EXPECT_EQ(said.find("playing silently"), std::string::npos) << said;
+    }
+  }
+  unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

@@ -45,6 +45,22 @@ TEST_P(Source, PlaysForTheClipsLengthOfRealTime) {
   EXPECT_EQ(AudioMixer::Instance().HasDevice(), std::string(GetParam()) == "dummy");
 }
 
+TEST_P(Source, APitchedSoundEndsSoonerAndThePitchIsKeptInRange) {
+  source->SetClip(tone);
+  source->SetPitch(2.0f);  // an octave up: the half second is over in a quarter
+  source->Play();
+  Frames(24);
+  EXPECT_TRUE(source->IsPlaying());
+  Frames(1);
+  EXPECT_FALSE(source->IsPlaying());
+  source->SetPitch(100.0f);
+  EXPECT_FLOAT_EQ(source->Pitch(), 4.0f);
+  source->SetPitch(0.0f);
+  EXPECT_FLOAT_EQ(source->Pitch(), 0.25f);
+  source->SetPitch(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_FLOAT_EQ(source->Pitch(), 1.0f);
+}
+
 TEST_P(Source, AFrameThatStartsASoundHasHeardNoneOfIt) {
   // A speaker that plays from its first Update, as the menu music does.
   struct Starter : Component {

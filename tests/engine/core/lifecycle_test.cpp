@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -151,6 +153,30 @@ TEST_F(LifecycleTest, SceneLoadDestroysOldObjectsKeepsPersistentAndNotifiesBefor
   EXPECT_EQ(runtime.FindObjectOfType<Recorder>(), keeper->GetComponent<Recorder>());
 }
 
+class ThrowsOnAwake : public Component {
+ public:
+  void Awake() override { throw std::runtime_error("bad asset"); }
+};
+
+TEST_F(LifecycleTest, AnErrorWhileASceneIsBuiltReachesTheCaller) {
+  // From an Awake run as the scene's construction closes, and from the builder itself after
+  // it made objects that now must not wake: both reach whoever loaded the scene.
+  Registry::RegisterScene(92, "AwakeThrows", [] { SceneObject::Create("Bad")->AddComponent<ThrowsOnAwake>(); });
+  Registry::RegisterScene(93, "BuilderThrows", [] {
+    SceneObject::Create("Half")->AddComponent<Recorder>("half");
+    throw std::runtime_error("bad template");
+  });
+  for (int scene : {92, 93}) {
+    try {
+      runtime.LoadSceneImmediate(scene);
+      ADD_FAILURE() << "scene " << scene << " loaded";
+    } catch (const std::runtime_error& error) {
+      EXPECT_STREQ(error.what(), scene == 92 ? "bad asset" : "bad template");
+    }
+  }
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "half.Awake"), 0);
+}
+
 TEST_F(LifecycleTest, PauseReachesEveryComponent) {
   SceneObject::Create("A")->AddComponent<Recorder>("a");
   SceneObject::Create("B")->AddComponent<Recorder>("b");
@@ -158,6 +184,50 @@ TEST_F(LifecycleTest, PauseReachesEveryComponent) {
   runtime.SendApplicationPause(true);
   runtime.SendApplicationPause(false);
   EXPECT_EQ(g_log, (std::vector<std::string>{"a.Pause", "b.Pause", "a.Resume", "b.Resume"}));
+}
+
+// The search remembers which objects hold a type; every change to that must show at once:
+// a component added to an older object, an object gone (never a freed one returned), one
+// made inactive, and a search made from inside a destruction hook.
+class Marker : public Component {};
+class SearchingOnDestroy : public Component {
+ public:
+  void OnDestroy() override { seen = Runtime::Current().FindObjectOfType<Marker>(); }
+  Marker* seen = nullptr;
+};
+
+TEST_F(LifecycleTest, FindObjectOfTypeSeesEveryChangeAtOnce) {
+  SceneObject* older = SceneObject::Create("Older");
+  SceneObject* newer = SceneObject::Create("Newer");
+  auto* second = newer->AddComponent<Marker>();
+  EXPECT_EQ(runtime.FindObjectOfType<Marker>(), second);
+  auto* first = older->AddComponent<Marker>();
+  EXPECT_EQ(runtime.FindObjectOfType<Marker>(), first);  // creation order of the objects
+  EXPECT_EQ(runtime.FindObjectsOfType<Marker>(), (std::vector<Marker*>{first, second}));
+
+  older->SetActive(false);
+  EXPECT_EQ(runtime.FindObjectOfType<Marker>(), second);
+  EXPECT_EQ(runtime.FindObjectOfType<Marker>(true), first);
+  older->SetActive(true);
+
+  DestroyImmediate(older);
+  EXPECT_EQ(runtime.FindObjectOfType<Marker>(), second);
+  runtime.Destroy(newer);
+  runtime.Step(0.016f);
+  EXPECT_EQ(runtime.FindObjectOfType<Marker>(), nullptr);
+  EXPECT_TRUE(runtime.FindObjectsOfType<Marker>(true).empty());
+
+  // A hook searching while its object goes still finds that object's marker; once it is
+  // freed the next search must not (AddressSanitizer reads any stale pointer).
+  auto* third = SceneObject::Create("Third")->AddComponent<Marker>();
+  SceneObject* doomed = SceneObject::Create("Doomed");
+  doomed->AddComponent<Marker>();
+  doomed->AddComponent<SearchingOnDestroy>();
+  third->GetSceneObject().SetActive(false);
+  DestroyImmediate(doomed);
+  EXPECT_EQ(runtime.FindObjectOfType<Marker>(), nullptr);
+  third->GetSceneObject().SetActive(true);
+  EXPECT_EQ(runtime.FindObjectOfType<Marker>(), third);
 }
 
 }  // namespace

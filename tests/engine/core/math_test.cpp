@@ -3,6 +3,7 @@
 #include <cmath>
 #include <climits>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -28,6 +29,12 @@ TEST(MathTest, RoundToIntSendsHalvesToEven) {
   };
   for (Case c : {Case{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {2.4999f, 2}, {2.5001f, 3}, {37.5f, 38}})
     EXPECT_EQ(RoundToInt(c.value), c.expected) << c.value;
+}
+
+TEST(MathTest, RoundToIntHoldsAtTheLimitsOfInt) {
+  EXPECT_EQ(RoundToInt(3e9f), std::numeric_limits<int>::max());
+  EXPECT_EQ(RoundToInt(-3e9f), std::numeric_limits<int>::min());
+  EXPECT_EQ(RoundToInt(std::numeric_limits<float>::quiet_NaN()), 0);
 }
 
 TEST(MathTest, PositiveYawTurnsForwardTowardRight) {

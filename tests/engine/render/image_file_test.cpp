@@ -1,5 +1,6 @@
 // PNG files read top down: the last row of a texture is the first of the file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
@@ -8,11 +9,12 @@
 #include <filesystem>
 
 #include "engine/render/image_file.h"
+#include "engine/render/png_writer.h"
 
 using namespace Engine;
 
 TEST(ImageFileTest, WritesPngTopRowFirstIntoNewFolders) {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "skerrow_image_test";
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / ("skerrow_image_test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   Texture image(3, 2);
   image.SetPixel(0, 1, Color(1, 0, 0, 1));  // top left
@@ -33,4 +35,31 @@ TEST(ImageFileTest, WritesPngTopRowFirstIntoNewFolders) {
 TEST(ImageFileTest, UnwritablePathIsAnErrorNamingIt) {
   Texture image(1, 1);
   EXPECT_THROW(ImageFile::WritePng("/proc/skerrow/nope.png", image), std::runtime_error);
+}
+
+// The writer encodes behind the caller's back: Finish means every file is whole on disk, and
+// a failed picture reaches the caller instead of vanishing with its thread.
+TEST(PngWriterTest, FinishLeavesEveryPictureOnDiskAndReportsAFailure) {
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / "skerrow_png_writer_test";
+  std::filesystem::remove_all(folder);
+  PngWriter writer;
+  for (int i = 0; i < 5; ++i) {
+    auto image = std::make_shared<Texture>(64, 32);
+    image->SetPixel(0, 31, Color(0, 1, 0, 1));
+    writer.Write(folder / ("shot" + std::to_string(i) + ".png"), image);
+  }
+  writer.Finish();
+  for (int i = 0; i < 5; ++i) {
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels =
+        stbi_load((folder / ("shot" + std::to_string(i) + ".png")).string().c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr) << i;
+    EXPECT_EQ(width, 64);
+    EXPECT_EQ(pixels[1], 255);  // top left: green
+    stbi_image_free(pixels);
+  }
+  writer.Write("/proc/skerrow/nope.png", std::make_shared<Texture>(1, 1));
+  EXPECT_THROW(writer.Finish(), std::runtime_error);
+  EXPECT_NO_THROW(writer.Finish());  // reported once
+  std::filesystem::remove_all(folder);
 }

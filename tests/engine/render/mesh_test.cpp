@@ -2,7 +2,9 @@
 // placement, and the same seed builds the same art.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <set>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -138,3 +140,33 @@ TEST(NatureMeshesTest, DecorationsStandOnTheGroundAtTheirSize) {
 }
 
 }  // namespace
+
+// The sea follows the view in whole periods: its fine middle must then lie exactly where it
+// was (the same points, the same wander), and its coarse rings must still reach the edge.
+TEST(NatureMeshesTest, RingedWaterGridLiesOnItselfWhenMovedByAPeriod) {
+  RingedWaterStyle style;
+  style.size = 200.0f;
+  style.cell = 2.0f;
+  style.fineCells = 40;
+  style.period = 8;
+  MeshPtr water = NatureMeshes::RingedWaterGrid(style);
+  Bounds bounds = water->ComputeBounds();
+  EXPECT_NEAR(bounds.Size().x, 200.0f, 1e-3f);
+  EXPECT_NEAR(bounds.Size().z, 200.0f, 1e-3f);
+  EXPECT_LT(water->TriangleCount(), 100 * 100);  // under half of what fine cells all over would be
+
+  const float shift = style.cell * static_cast<float>(style.period);
+  const float inner = style.fineCells * 0.5f * style.cell - shift - 1.0f;  // clear of the fine edge
+  auto key = [](float x, float z) { return std::make_pair(std::lround(x * 1000.0f), std::lround(z * 1000.0f)); };
+  std::set<std::pair<long, long>> points;
+  for (const MeshVertex& vertex : water->Vertices()) points.insert(key(vertex.position.x, vertex.position.z));
+  int checked = 0;
+  for (const MeshVertex& vertex : water->Vertices()) {
+    const Vector3& p = vertex.position;
+    if (std::fabs(p.x) > inner || std::fabs(p.z) > inner) continue;
+    ++checked;
+    EXPECT_TRUE(points.count(key(p.x + shift, p.z))) << p.x << ", " << p.z;
+    EXPECT_TRUE(points.count(key(p.x, p.z - shift))) << p.x << ", " << p.z;
+  }
+  EXPECT_GT(checked, 100);
+}

@@ -207,3 +207,24 @@ TEST_F(OffscreenRenderTest, UntexturedSurfaceStaysWhiteAfterATexturedOneIsGone) 
 }
 
 }  // namespace
+
+namespace {
+
+// Preparing the driver mid-frame sequence must leave no mark: a frame drawn, then the warm-up
+// run to its end in small slices, reads back exactly as before; and the next frame is whole.
+TEST_F(OffscreenRenderTest, WarmUpDrawsNothingAndFramesAfterItAreUnchanged) {
+  AddCamera(Vector3(0, 0, -5), Vector3(0.0f), Background);
+  AddFrontLight();
+  AddCube(Color::Red());
+  const RenderTarget target = RenderTarget::Offscreen(32, 32, 0);
+  renderer->Render(runtime, target, {});
+  const std::vector<uint8_t> before = renderer->ReadPixels(target)->Pixels();
+  int calls = 0;
+  while (!renderer->WarmUp(target, 0.0)) ASSERT_LT(++calls, 1000) << "the warm-up never ends";
+  EXPECT_GT(calls, 1);  // a zero budget still does one draw a call
+  EXPECT_EQ(renderer->ReadPixels(target)->Pixels(), before);
+  EXPECT_TRUE(renderer->WarmUp(target, 1.0));
+  EXPECT_EQ(Draw(32, 32)->Pixels(), before);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // Text: UTF-8 decoding, line breaking and alignment, and where fonts are looked for.
 #include <gtest/gtest.h>
 
+#include "engine/render/distance_field.h"
 #include "engine/render/text_layout.h"
 
 using namespace Engine;
@@ -84,6 +85,43 @@ TEST(FontTest, MissingFontFileIsAnErrorNamingTheFile) {
   }
   std::vector<std::filesystem::path> candidates = Font::DefaultCandidates();
   EXPECT_EQ(candidates.back(), "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+}
+
+// The game's characters are in the atlas before any text asks (no frame stalls on one); a
+// character outside them still joins it, and the atlas is one byte a pixel.
+TEST(FontTest, BakesPrintableAsciiAheadAndAddsOtherCharactersOnUse) {
+  FontPtr font = Font::Load(Font::DefaultCandidates().back());
+  EXPECT_EQ(font->Atlas()->GetFormat(), Texture::Format::Alpha8);
+  const uint64_t baked = font->Atlas()->Version();
+  for (char32_t c : std::u32string(U"LEVEL 1 +50 WELL DONE! 0123456789"))
+    EXPECT_EQ(font->GetGlyph(c).visible, c != U' ') << static_cast<int>(c);
+  EXPECT_EQ(font->Atlas()->Version(), baked);
+  const Glyph& accented = font->GetGlyph(U'\u00E9');
+  EXPECT_TRUE(accented.visible);
+  EXPECT_GT(font->Atlas()->Version(), baked);
+  EXPECT_GT(accented.advance, 0.0f);
+}
+
+// A distance field of a square: 128 on its edge, rising inside and falling outside with the
+// distance, clamped at the spread; a half-covered pixel column puts the edge in its middle.
+TEST(DistanceFieldTest, MeasuresFromTheEdgeIncludingPartlyCoveredPixels) {
+  constexpr int Size = 20, Spread = 4;
+  std::vector<uint8_t> square(Size * Size, 0);
+  for (int y = 4; y < 16; ++y)
+    for (int x = 4; x < 16; ++x) square[y * Size + x] = 255;
+  for (int y = 4; y < 16; ++y) square[y * Size + 16] = 128;  // the right edge half a pixel further
+  DistanceField field = DistanceField::FromCoverage(square.data(), Size, Size, Size, Spread);
+  ASSERT_EQ(field.width, Size + 2 * Spread);
+  auto at = [&](int x, int y) { return static_cast<int>(field.values[(y + Spread) * field.width + x + Spread]); };
+  const int perPixel = 128 / Spread;
+  EXPECT_EQ(at(10, 10), 255);                          // deeper than the spread
+  EXPECT_EQ(at(-Spread, 10), 0);                       // further out than the spread
+  EXPECT_NEAR(at(4, 10), 128 + perPixel / 2, 2);       // inside, half a pixel from the left edge
+  EXPECT_NEAR(at(3, 10), 128 - perPixel / 2, 2);       // outside, half a pixel from it
+  EXPECT_NEAR(at(16, 10), 128, 2);                     // the half-covered column: on the edge
+  EXPECT_NEAR(at(18, 10), 128 - 2 * perPixel, 2);      // two pixels beyond it
+  EXPECT_NEAR(at(1, 10), 128 - 5 * perPixel / 2, perPixel / 2);  // 2.5 pixels out, within half a pixel
+  EXPECT_LT(at(2, 2), at(2, 10));                      // a corner is further than a side
 }
 
 }  // namespace

@@ -78,6 +78,22 @@ TEST_F(UiFixture, MovingTheNodeMovesTheAnchoredPositionAndBack) {
   EXPECT_EQ(zone->GetNode().LocalPosition(), Vector3(0, 100, 0)) << "layout leaves a node it agrees with alone";
 }
 
+TEST_F(UiFixture, NewAnchorsOrPivotMoveTheNodeEvenWhenTheAnchoredPositionStays) {
+  // A row laid out from the top of its parent, the first one at anchored (0, 0).
+  RectTransform* column = RectTransform::Of(*SceneObject::Create("Column", &canvasObject->GetNode()));
+  column->SetSizeDelta(Vector2(600, 1000));
+  RectTransform* row = RectTransform::Of(*SceneObject::Create("Row", &column->GetNode()));
+  row->SetSizeDelta(Vector2(0, 100));
+  row->SetAnchors(Vector2(0, 1), Vector2(1, 1));
+  EXPECT_EQ(row->GetNode().LocalPosition().y, 500) << "the anchors' point: the column's top";
+  row->SetPivot(Vector2(0.5f, 1));
+  row->SetAnchoredPosition(Vector2(0, 0));
+  Vector3 corners[4];
+  row->GetWorldCorners(corners);
+  EXPECT_EQ(corners[1].y, 500) << "the row's top edge on the column's";
+  EXPECT_EQ(row->Size(), Vector2(600, 100));
+}
+
 TEST_F(UiFixture, AResizedParentCarriesItsAnchoredChildren) {
   RectTransform* bar = RectTransform::Of(*SceneObject::Create("Bar", &canvasObject->GetNode()));
   bar->SetSizeDelta(Vector2(80, 400));

@@ -104,22 +104,34 @@ TEST_F(DataHelperTest, AnUndecodableFileLoadsAsNothingAndIsMovedAsideNotDestroye
          return bytes;
        }()},
   };
-  for (const Case& damaged : cases) {
+  // Each damaged file is kept: the first as ".damaged", the later ones numbered beside it.
+  std::vector<std::string> said;
+  DataHelper::SetReporter([&](const std::string& message) { said.push_back(message); });
+  const char* asideNames[] = {"GameProgress.damaged", "GameProgress.damaged.1", "GameProgress.damaged.2",
+                              "GameProgress.damaged.3"};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& damaged = cases[i];
     const auto path = folder / "GameProgress";
-    const auto aside = folder / "GameProgress.damaged";
-    std::filesystem::remove(aside);
+    const auto aside = folder / asideNames[i];
     WriteBytes(path, damaged.bytes);
 
     std::unique_ptr<Record> data;
-    EXPECT_NO_THROW(DataHelper::SafeLoad(data, "GameProgress")) << damaged.what;
-    EXPECT_EQ(data->level, 3) << damaged.what << ": a fresh record";
+    KestFramework::LoadState state{};
+    EXPECT_EQ(DataHelper::Load<Record>("GameProgress", &state), nullptr) << damaged.what;
+    EXPECT_EQ(state, KestFramework::LoadState::SetAside) << damaged.what;
+    EXPECT_EQ(DataHelper::SafeLoad(data, "GameProgress").level, 3) << damaged.what << ": a fresh record";
     EXPECT_EQ(ReadBytes(aside), damaged.bytes) << damaged.what << ": kept beside, byte for byte";
+    ASSERT_EQ(said.size(), i + 1) << damaged.what << ": said once";
+    EXPECT_NE(said.back().find(aside.string()), std::string::npos) << said.back();
 
-    // The first save writes the fresh record and leaves the damaged one where it was put.
+    // The first save writes the fresh record and leaves the damaged ones where they were put.
     DataHelper::Save(*data, "GameProgress");
     EXPECT_EQ(DataHelper::Load<Record>("GameProgress")->level, 3) << damaged.what;
-    EXPECT_EQ(ReadBytes(aside), damaged.bytes) << damaged.what;
+    for (size_t earlier = 0; earlier <= i; ++earlier)
+      EXPECT_EQ(ReadBytes(folder / asideNames[earlier]), cases[earlier].bytes) << damaged.what;
+    std::filesystem::remove(path);
   }
+  DataHelper::SetReporter(nullptr);
 }
 
 TEST_F(DataHelperTest, AnInterruptedOrFailingSaveNeverDamagesTheOldFile) {
@@ -144,8 +156,9 @@ TEST_F(DataHelperTest, AnInterruptedOrFailingSaveNeverDamagesTheOldFile) {
   try {
     DataHelper::Save(next, "GameProgress");
     ADD_FAILURE() << "the save should fail";
-  } catch (const std::runtime_error& error) {
+  } catch (const Engine::FileError& error) {
     EXPECT_NE(std::string(error.what()).find("GameProgress.tmp"), std::string::npos) << error.what();
+    EXPECT_EQ(error.Reason(), "Is a directory");
   }
   EXPECT_EQ(ReadBytes(folder / "GameProgress"), afterSecondSave);
   EXPECT_NE(afterSecondSave, bytesBefore);

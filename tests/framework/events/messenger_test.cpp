@@ -166,6 +166,23 @@ TEST_F(MessengerTest, CleanupKeepsOnlyPermanentKeys) {
   EXPECT_EQ(Messenger::ListenerCount(GameEvent::Player_Turn), 1u);
 }
 
+TEST_F(MessengerTest, ASignalListenerHearsAnyPayloadAfterTheListenersUntilCleanup) {
+  Messenger::AddListener(GameEvent::Enemy_Dead, Callback(&a, &Listener::OnInt));
+  Messenger::AddSignalListener(GameEvent::Enemy_Dead, Callback(&b, &Listener::OnNone));
+  Messenger::AddSignalListener(GameEvent::Jackpot_Hit, Callback(&b, &Listener::OnNone));
+  Messenger::Broadcast(GameEvent::Enemy_Dead, 4);
+  Messenger::Broadcast(GameEvent::Jackpot_Hit, std::string("a payload it never sees"));
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"A:4", "B", "B"}));
+  EXPECT_EQ(Messenger::ListenerCount(GameEvent::Jackpot_Hit), 0u) << "a signal fixes no signature on the key";
+
+  g_calls.clear();
+  Messenger::RemoveSignalListener(GameEvent::Jackpot_Hit, Callback(&b, &Listener::OnNone));
+  Messenger::Broadcast(GameEvent::Jackpot_Hit, 1);
+  Messenger::Cleanup();
+  Messenger::Broadcast(GameEvent::Enemy_Dead, 5);
+  EXPECT_TRUE(g_calls.empty());
+}
+
 TEST_F(MessengerTest, AKeyOutsideTheTableIsRefused) {
   EXPECT_THROW(Messenger::Broadcast(static_cast<GameEvent>(GameEventCount)), std::out_of_range);
   EXPECT_THROW(Messenger::AddListener(static_cast<GameEvent>(-1), Callback(&a, &Listener::OnNone)), std::out_of_range);

@@ -13,7 +13,7 @@
 #include "game/camera/camera_orbit.h"
 #include "game/camera/camera_smooth_follow.h"
 #include "game/camera/camera_target.h"
-#include "game/combat/rotate_handler.h"
+#include "game/motion/rotate_handler.h"
 #include "game/world/waypoint.h"
 
 namespace Skerrow {
@@ -107,6 +107,28 @@ TEST_F(CameraRigsTest, OnAWinTheCameraOrbitsToTheFrontOfItsTargetAtItsDistanceAn
     EXPECT_NEAR(Engine::Angle(camera->GetNode().Forward(), at - camera->GetNode().Position()), 0.0f, 0.05f)
         << "facing back toward the target";
   }
+}
+
+TEST_F(CameraRigsTest, WithAClearanceTheOrbitComesInsideTheSceneryAndKeepsLookingAtTheTarget) {
+  const Vector3 at(3.0f, 0.0f, 4.0f);
+  Engine::SceneObject* target = Placed("Player", at, 90.0f);
+  Engine::SceneObject* camera = CameraAt(at + Vector3(-10, 5, 0), at);
+  camera->AddComponent<CameraManager>();
+  auto* orbit = camera->AddComponent<CameraOrbit>();
+  orbit->SetTarget(&target->GetNode());
+  orbit->SetRadius(3.3f);
+  orbit->SetHeight(2.6f);
+  orbit->SetLookHeight(1.1f);
+  runtime.Step(Frame);
+
+  Messenger::Broadcast(GameEvent::Game_End, true);
+  const Vector3 look = at + Vector3(0.0f, 1.1f, 0.0f);
+  for (float t = 0.0f; t < 1.6f; t += 0.25f) {
+    runtime.RunSeconds(0.25f);
+    const Vector3 position = camera->GetNode().Position();
+    EXPECT_NEAR(Engine::Angle(camera->GetNode().Forward(), look - position), 0.0f, 0.1f) << "at " << t;
+  }
+  ExpectNear(camera->GetNode().Position() - at, Vector3(3.3f, 2.6f, 0.0f), 1e-3f, "in front, inside the ring");
 }
 
 TEST_F(CameraRigsTest, ALostLevelLeavesTheCameraWhereItIs) {

@@ -6,6 +6,7 @@
 
 #include "coins_fixture.h"
 #include "content/coins/coin_bar_template.h"
+#include "content/ui/hud_layout.h"
 #include "engine/anim/animation_player.h"
 #include "game/combat/coin_script.h"
 #include "game/combat/coin_spawner.h"
@@ -123,8 +124,8 @@ TEST_F(CoinBarTest, LevelCoinsPutTheBarAtTheTopRightAndTheSprayAtHand) {
   Engine::Vector3 corners[4];
   parts.coinBar->GetSceneObject().GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
   const float right = 540.0f + corners[2].x, top = 960.0f + corners[2].y;  // the reference screen, a unit a pixel
-  EXPECT_NEAR(right, 1080.0f - Content::CoinBarTemplate::Margin, 0.5f);
-  EXPECT_NEAR(top, 1920.0f - Content::CoinBarTemplate::TopMargin, 0.5f);
+  EXPECT_NEAR(right, 1080.0f - Content::HudLayout::CoinBar::Margin, 0.5f);
+  EXPECT_NEAR(top, 1920.0f - Content::HudLayout::CoinBar::TopMargin, 0.5f);
 
   ASSERT_NE(parts.coinSpawner, nullptr);
   EXPECT_EQ(parts.coinSpawner->SpreadCoin(Engine::Vector3(0.0f, 1.0f, 0.0f), 12).size(), 2u);

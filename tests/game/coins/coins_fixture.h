@@ -20,7 +20,7 @@
 #include "framework/events/messenger.h"
 #include "game/config/game_config.h"
 #include "game/config/template_factory.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 
 namespace SkerrowTest {
 

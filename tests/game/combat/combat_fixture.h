@@ -15,7 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/combat/combat_content.h"
-#include "content/scenes/scene_frame.h"
+#include "content/ui/scene_frame.h"
 #include "engine/core/files.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
@@ -29,8 +29,8 @@
 #include "game/config/gameplay_config.h"
 #include "game/config/material_factory.h"
 #include "game/config/template_factory.h"
-#include "game/flow/data_manager.h"
-#include "game/world/enemy_spawner.h"
+#include "game/save/data_manager.h"
+#include "game/combat/enemy_spawner.h"
 #include "game/world/waypoint_manager.h"
 
 namespace SkerrowTest {

@@ -10,8 +10,8 @@
 #include "game/combat/emoji_component.h"
 #include "game/combat/enemy_script.h"
 #include "game/combat/health_component.h"
-#include "game/combat/move_handler.h"
-#include "game/combat/rotate_handler.h"
+#include "game/motion/move_handler.h"
+#include "game/motion/rotate_handler.h"
 
 namespace SkerrowTest {
 namespace {

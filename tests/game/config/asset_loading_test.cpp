@@ -8,8 +8,8 @@
 #include "game/config/gameplay_config.h"
 #include "game/config/material_factory.h"
 #include "game/config/template_factory.h"
-#include "game/flow/data_manager.h"
-#include "game/flow/game_progress.h"
+#include "game/save/data_manager.h"
+#include "game/save/game_progress.h"
 #include "game/flow/temp_folders.h"
 
 using namespace Skerrow;
@@ -163,6 +163,12 @@ std::vector<BadAsset> BadAssets() {
        "  \"_enemyConfigs\": [{}],\n  \"_towerLevelBomb\": [5],\n  \"_baseTotalCoins\": 60\n}",
        6, "field '_baseTotalCoins': unknown field"},
       {game, gameConfig, "[1, 2]", 1, "expected object, got array"},
+      // Numbers the JSON library itself cannot hold are named like any other bad value.
+      {game, gameConfig,
+       "{\n  \"_worldConfigs\": [{}],\n  \"_enemyConfigs\": [{}, {\n    \"_okChance\": -1e400\n  }]\n}", 4,
+       "field '_enemyConfigs[1]._okChance': number -1e400 is out of range"},
+      {GameplayConfig::TypeName, gameplayConfig, "{\n  \"_spawnAngle\": 40,\n  \"_aimAngle\": 1e309\n}", 3,
+       "field '_aimAngle': number 1e309 is out of range"},
       {GameplayConfig::TypeName, gameplayConfig, "{\n  \"_popupGameDelay\": true\n}", 2,
        "field '_popupGameDelay': expected float, got bool"},
       {GameplayConfig::TypeName, gameplayConfig,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,8 +10,8 @@
 #include "game/config/game_config.h"
 #include "game/config/gameplay_config.h"
 #include "game/config/hash_dictionary.h"
-#include "game/flow/data_manager.h"
-#include "game/flow/game_progress.h"
+#include "game/save/data_manager.h"
+#include "game/save/game_progress.h"
 #include "game/flow/temp_folders.h"
 
 using namespace Skerrow;
@@ -61,6 +62,14 @@ TEST_F(BalanceTest, WorkedExamples) {
       {"upgrade price, level 0", 0, [] { return GameConfig::GetUpgradeCost(0); }, 5},
       {"upgrade price, level 1", 0, [] { return GameConfig::GetUpgradeCost(1); }, 15},
       {"upgrade price, level 2", 0, [] { return GameConfig::GetUpgradeCost(2); }, 25},
+      {"upgrade price past the limit of int stops there", 0, [] { return GameConfig::GetUpgradeCost(300'000'000); },
+       std::numeric_limits<int>::max()},
+      {"player HP past the limit of int stops there", 0,
+       [] {
+         GameConfig::SetPlayerBaseHP(2'000'000'000);
+         return GameConfig::GetPlayerHP(2);
+       },
+       std::numeric_limits<int>::max()},
       {"coins, level 0", 0, [] { return GameConfig::GetTotalCoin(0); }, 50},
       {"coins, level 3", 0, [] { return GameConfig::GetTotalCoin(3); }, 65},
       {"coins, tower level 4 of world 0", 0, [] { return GameConfig::GetTotalCoin(4); }, 80},

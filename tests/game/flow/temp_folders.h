@@ -15,7 +15,7 @@
 #include "game/config/gameplay_config.h"
 #include "game/config/material_factory.h"
 #include "game/config/template_factory.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 
 namespace SkerrowTest {
 

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "boot_fixture.h"
 #include "engine/core/time.h"
 #include "engine/haptics/haptics.h"
 #include "framework/audio/audio_helper.h"
+#include "framework/core/data_helper.h"
 #include "framework/transitions/scene_transition_manager.h"
 #include "game/flow/game_init.h"
 #include "game/flow/game_master.h"
@@ -93,6 +99,53 @@ TEST_F(BootTest, APauseSavesAndAResumeDoesNot) {
   runtime.SendApplicationPause(true);
   DataManager::Reset();
   EXPECT_EQ(DataManager::GameProgress().Coin(), 42);
+}
+
+TEST_F(BootTest, AFullOrReadOnlyFolderMidPlayKeepsTheGameGoingAndTheLastGoodFiles) {
+  std::vector<std::string> said;
+  KestFramework::DataHelper::SetReporter([&](const std::string& message) { said.push_back(message); });
+  Launch(3.0f);
+  runtime.SendApplicationPause(true);
+
+  for (int error : {ENOSPC, EROFS}) {  // the folder fills up; later it is made read-only
+    const std::string reason = std::strerror(error);
+    SCOPED_TRACE(reason);
+    said.clear();
+    const auto settings = Files::ReadAllBytes(dataDir / "GameSettings");
+    const auto progress = Files::ReadAllBytes(dataDir / "GameProgress");
+    ASSERT_TRUE(settings && progress);
+    Files::SetFaultInjector([error](FileOperation operation, const std::filesystem::path&) {
+      return operation == FileOperation::Write ? error : 0;
+    });
+    DataManager::GameProgress().SetCoin(DataManager::GameProgress().Coin() + 42);
+    runtime.SendApplicationPause(true);
+    runtime.SendApplicationPause(false);
+    runtime.RunSeconds(1.0f, Frame);
+    runtime.SendApplicationPause(true);
+    EXPECT_EQ(runtime.ActiveSceneIndex(), 1) << "the game plays on";
+    EXPECT_EQ(Files::ReadAllBytes(dataDir / "GameSettings"), settings) << "the last good files stay";
+    EXPECT_EQ(Files::ReadAllBytes(dataDir / "GameProgress"), progress);
+    ASSERT_EQ(said.size(), 2u) << "once for each file";
+    for (const std::string& message : said) EXPECT_NE(message.find(reason), std::string::npos) << message;
+
+    // Leaving with the save still failing is an error that names the folder and the reason.
+    try {
+      runtime.SendApplicationQuit();
+      ADD_FAILURE() << "quit without saving and without a word";
+    } catch (const std::runtime_error& quit) {
+      const std::string what = quit.what();
+      EXPECT_NE(what.find(dataDir.string()), std::string::npos) << what;
+      EXPECT_NE(what.find(reason), std::string::npos) << what;
+    }
+
+    // The next save point, with room again, catches up.
+    Files::SetFaultInjector(nullptr);
+    runtime.SendApplicationPause(true);
+    auto onDisk = KestFramework::DataHelper::Load<Skerrow::GameProgress>(DataManager::GameProgressPath);
+    ASSERT_NE(onDisk, nullptr);
+    EXPECT_EQ(onDisk->Coin(), DataManager::GameProgress().Coin());
+  }
+  KestFramework::DataHelper::SetReporter(nullptr);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "framework/popups/popup_message.h"
 #include "framework/popups/popup_root_setter.h"
 #include "framework/transitions/scene_transition_config.h"
+#include "game/flow/fire_guard.h"
 #include "game/flow/input_manager.h"
 #include "game/flow/touch_panel.h"
 
@@ -82,7 +83,14 @@ TEST_F(BootTest, TouchesOnThePanelBecomeInputEventsAndPopupsTakeTheirOwn) {
   Tap(Vector2(60.0f, 60.0f));  // on the dim behind the popup, as it closes
   EXPECT_EQ(answers, (std::vector<bool>{true}));
   EXPECT_TRUE(log.entries.empty()) << "the popup's touches never reach the panel";
-  runtime.RunSeconds(0.3f, Frame);
+  // A tap that comes a moment after the popup went was still meant for it.
+  Ref<PopupConfirm> open(popup);
+  for (int frame = 0; frame < 60 && open; ++frame) runtime.Step(Frame);
+  ASSERT_FALSE(open) << "the popup closed";
+  runtime.RunSeconds(0.1f, Frame);
+  Tap(Centre);
+  EXPECT_TRUE(log.entries.empty()) << "a tap 0.1 s after the popup closed";
+  runtime.RunSeconds(static_cast<float>(Skerrow::FireGuard::GuardTime), Frame);
   Tap(Centre);
   EXPECT_EQ(log.entries, (std::vector<std::string>{"down", "up"}));
 }

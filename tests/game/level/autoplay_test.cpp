@@ -1,6 +1,6 @@
 // The autoplay on the booted game: it plays through the touch panel and the popups' buttons
 // only, keeps score, and a seeded run repeats itself.
-#include "content/autoplay/autoplay.h"
+#include "autoplay/autoplay.h"
 
 #include <sstream>
 
@@ -8,7 +8,7 @@
 #include "engine/core/random.h"
 #include "framework/events/messenger.h"
 #include "game/config/game_config.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "level_fixture.h"
 
 namespace LevelTest {
@@ -17,11 +17,11 @@ namespace {
 class AutoplayTest : public LevelFixture {
  protected:
   /// A fresh launch on an empty data folder, played by the autoplay; returns what it printed.
-  std::string Play(Engine::Runtime& on, const Content::AutoplayOptions& options, uint64_t seed, bool& ok) {
+  std::string Play(Engine::Runtime& on, const Skerrow::AutoplayOptions& options, uint64_t seed, bool& ok) {
     Engine::Random::InitState(seed);
     Engine::Random::SetCryptoSeed(seed);
     std::ostringstream out;
-    Content::Autoplay autoplay(options, out);
+    Skerrow::Autoplay autoplay(options, out);
     RegisterContent();
     on.Boot(0);
     recorder.Attach(on);
@@ -35,7 +35,7 @@ class AutoplayTest : public LevelFixture {
     Engine::Random::SetCryptoSeed(std::nullopt);
     LevelFixture::TearDown();
   }
-  std::vector<Content::AutoplayLevel> levels;
+  std::vector<Skerrow::AutoplayLevel> levels;
 };
 
 TEST_F(AutoplayTest, AtFullSkillItWinsLevelAfterLevelThroughTheInputPath) {
@@ -54,8 +54,8 @@ TEST_F(AutoplayTest, AtFullSkillItWinsLevelAfterLevelThroughTheInputPath) {
   EXPECT_EQ(Skerrow::DataManager::GameProgress().LevelIndex(), 2);
   EXPECT_EQ(recorder.Count("Game_Start"), 2) << recorder.Joined();
   EXPECT_EQ(recorder.Count("Game_End:won"), 2);
-  EXPECT_NE(printed.find("level 1 (index 0): won "), std::string::npos) << printed;
-  EXPECT_NE(printed.find("autoplay: 2 of 2 levels, 2 won, 0 lost"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("play 1 of 2, LEVEL 1: won "), std::string::npos) << printed;
+  EXPECT_NE(printed.find("autoplay: played 2 of 2 levels, 2 won, 0 lost"), std::string::npos) << printed;
 }
 
 TEST_F(AutoplayTest, FiveLevelsAllWonLeaveTheSavedLevelAtFiveAndOpenTheJackpot) {
@@ -66,7 +66,7 @@ TEST_F(AutoplayTest, FiveLevelsAllWonLeaveTheSavedLevelAtFiveAndOpenTheJackpot) 
   const std::string printed = Play(runtime, {.levels = 5, .skill = 1.0f}, 7, ok);
   ASSERT_TRUE(ok) << printed;
   ASSERT_EQ(levels.size(), 5u);
-  for (const Content::AutoplayLevel& level : levels) EXPECT_TRUE(level.won) << printed;
+  for (const Skerrow::AutoplayLevel& level : levels) EXPECT_TRUE(level.won) << printed;
   EXPECT_EQ(recorder.Count("Game_Start"), 5) << recorder.Joined();
   EXPECT_EQ(recorder.Count("Game_End:won"), 5);
   EXPECT_EQ(recorder.Count("Game_End:lost"), 0);
@@ -85,8 +85,59 @@ TEST_F(AutoplayTest, FiveLevelsAllWonLeaveTheSavedLevelAtFiveAndOpenTheJackpot) 
   EXPECT_EQ(progress.Coin() + spent, 50 + 55 + 60 + 65 + 80);
 }
 
+TEST_F(AutoplayTest, ItsLinesCountThePlaysInOrderFromTheTrueStartingBalance) {
+  // Enemies that win every duel: the same level twice, lost twice, from a balance of 105.
+  gameConfig["_enemyBaseDamage"] = 100000;
+  gameConfig["_enemyBaseHP"] = 100000;
+  WriteAssets();
+  Skerrow::DataManager::GameProgress().SetCoin(105);
+  bool ok = false;
+  const std::string printed = Play(runtime, {.levels = 2, .skill = 1.0f}, 7, ok);
+  ASSERT_TRUE(ok) << printed;
+  ASSERT_EQ(levels.size(), 2u) << printed;
+  const int spent = levels[0].coinsSpent + levels[1].coinsSpent;
+  EXPECT_GT(levels[0].coinsSpent, 0) << "it shopped with the 105 it started with: " << printed;
+  EXPECT_NE(printed.find("play 1 of 2, LEVEL 1: lost"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("play 2 of 2, LEVEL 1: lost"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("| coins 105 -> " + std::to_string(105 - levels[0].coinsSpent) + " (spent " +
+                         std::to_string(levels[0].coinsSpent) + ", earned 0)"),
+            std::string::npos)
+      << printed;
+  EXPECT_NE(printed.find("autoplay: played 2 of 2 levels, 0 won, 2 lost"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("| coins 105 -> " + std::to_string(105 - spent) + " | "), std::string::npos) << printed;
+}
+
+TEST_F(AutoplayTest, FromASavedJackpotItPlaysTheBonusLevelOnTopOfTheLevelsItCounts) {
+  Skerrow::GameProgress& saved = Skerrow::DataManager::GameProgress();
+  saved.SetLevelIndex(5);
+  saved.SetCoin(100);
+  saved.SetJackpotLevel(true);
+  bool ok = false;
+  const std::string printed = Play(runtime, {.levels = 1, .skill = 0.5f}, 7, ok);
+  ASSERT_TRUE(ok) << printed;
+  EXPECT_EQ(recorder.Count("Jackpot_Turn"), 5) << recorder.Joined();
+  EXPECT_EQ(recorder.Count("Jackpot_Aim"), 4);
+  EXPECT_EQ(recorder.Count("Game_End:won") + recorder.Count("Game_End:lost"), 2) << "the jackpot's end and the level's";
+  ASSERT_EQ(levels.size(), 1u) << printed;
+  EXPECT_EQ(levels[0].levelIndex, 5) << "the jackpot does not advance the level";
+
+  // The coins of the pieces hit are exactly what the jackpot paid.
+  int hits = 0, sum = 0;
+  for (const std::string& event : recorder.Events())
+    if (event.rfind("Jackpot_Hit:", 0) == 0) {
+      ++hits;
+      if (event != "Jackpot_Hit:miss") sum += std::stoi(event.substr(12));
+    }
+  EXPECT_EQ(hits, 4);
+  EXPECT_GT(sum, 0) << printed;
+  EXPECT_NE(printed.find("jackpot: 4 bombs |"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("| coins +" + std::to_string(sum) + " -> " + std::to_string(100 + sum)), std::string::npos)
+      << printed;
+  EXPECT_FALSE(Skerrow::DataManager::GameProgress().JackpotLevel());
+}
+
 TEST_F(AutoplayTest, ASeededRunRepeatsItselfToTheEvent) {
-  const Content::AutoplayOptions options{.levels = 1, .skill = 0.4f};
+  const Skerrow::AutoplayOptions options{.levels = 1, .skill = 0.4f};
   std::string printed[2];
   std::vector<std::string> events[2];
   for (int run = 0; run < 2; ++run) {

@@ -2,6 +2,7 @@
 // marks, the facing widgets and the tower's bomb counter driven through the bus.
 #include "content/flow/flow_content.h"
 #include "content/hud/hud_templates.h"
+#include "content/hud/pop_mark.h"
 #include "content/hud/level_hud.h"
 #include "content/ui/ui_builder.h"
 #include "engine/core/named_textures.h"
@@ -13,7 +14,7 @@
 #include "engine/ui/text.h"
 #include "framework/events/messenger.h"
 #include "game/config/gameplay_config.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "game/ui/bonus_bomb_ui.h"
 #include "game/ui/current_level_text.h"
 #include "game/ui/game_progress_ui.h"
@@ -130,10 +131,10 @@ TEST_F(HudTest, EveryTierPopsItsOwnMarkWhichRemovesItselfInRealTime) {
   const char* expected[] = {Content::HudTemplates::MarkPerfect, Content::HudTemplates::MarkMiss,
                             Content::HudTemplates::MarkGreat, Content::HudTemplates::MarkOK};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(marks.GetChild(i)->GetSceneObject().Name(), expected[i]);
-  runtime.RunSeconds(0.5f, Frame);
+  runtime.RunSeconds(Content::PopMark::Duration * 0.5f, Frame);
   EXPECT_EQ(marks.ChildCount(), 4);
-  runtime.RunSeconds(0.6f, Frame);
-  EXPECT_EQ(marks.ChildCount(), 0) << "about a second of real time";
+  runtime.RunSeconds(Content::PopMark::Duration * 0.5f + 0.1f, Frame);
+  EXPECT_EQ(marks.ChildCount(), 0) << "its duration of real time";
   Engine::Time::SetTimeScale(1.0f);
 }
 

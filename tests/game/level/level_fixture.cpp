@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "content/game_content.h"
+#include "content/scenes/game_content.h"
 #include "engine/core/files.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
@@ -26,10 +26,11 @@
 #include "game/config/gameplay_config.h"
 #include "game/config/material_factory.h"
 #include "game/config/template_factory.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "game/flow/game_constants.h"
 #include "game/flow/start_game.h"
 #include "game/game_assets_sandbox.h"
+#include "game/jackpot/jackpot_board.h"
 
 namespace LevelTest {
 
@@ -78,6 +79,12 @@ void BusRecorder::Subscribe() {
   plain(GameEvent::Player_Turn, "Player_Turn");
   plain(GameEvent::Enemy_Turn, "Enemy_Turn");
   plain(GameEvent::Enemy_BombConsume, "Enemy_BombConsume");
+  plain(GameEvent::Jackpot_Turn, "Jackpot_Turn");
+  _unsubscribe.push_back(Listen<float>(GameEvent::Jackpot_Aim, [this](float) { _events.emplace_back("Jackpot_Aim"); }));
+  _unsubscribe.push_back(
+      Listen<const Skerrow::JackpotBoard::Piece*>(GameEvent::Jackpot_Hit, [this](const Skerrow::JackpotBoard::Piece* piece) {
+        _events.push_back(piece ? "Jackpot_Hit:" + std::to_string(piece->Coin()) : "Jackpot_Hit:miss");
+      }));
   _unsubscribe.push_back(Listen<bool>(
       GameEvent::Game_End, [this](bool won) { _events.emplace_back(won ? "Game_End:won" : "Game_End:lost"); }));
   _unsubscribe.push_back(Listen<int>(GameEvent::Enemy_Dead,

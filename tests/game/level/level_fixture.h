@@ -22,7 +22,8 @@ class RectTransform;
 
 namespace LevelTest {
 
-/// Every broadcast of the keys the level flow uses, in order, as "Key" or "Key:payload".
+/// Every broadcast of the keys the level flow and the jackpot use, in order, as "Key" or
+/// "Key:payload" ("Jackpot_Hit:25", "Jackpot_Hit:miss").
 class BusRecorder {
  public:
   /// Subscribes now and again after every scene load of `runtime`.

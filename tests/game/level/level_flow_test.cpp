@@ -1,12 +1,15 @@
 // The frame of one level on the booted game: the start popup, the end of play, the reward and
 // the progress, the win and lose popups and the scene each one leads to.
+#include <limits>
+
 #include "content/flow/flow_templates.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "framework/core/data_helper.h"
 #include "framework/events/messenger.h"
 #include "framework/popups/popup_behaviour.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "game/flow/game_constants.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/lose_game_manager.h"
@@ -51,11 +54,17 @@ TEST_P(LevelWinTest, AWinPaysAdvancesAndOpensTheWinPopupAfterTheDelay) {
   StartPlay();
   Messenger::Broadcast(GameEvent::Game_End, true);
 
-  // The progress changes at once, in memory; the popup waits.
+  // The progress changes at once, and reaches the disk at once (a crash from here on loses
+  // nothing won); the popup waits.
   const Skerrow::GameProgress& progress = DataManager::GameProgress();
   EXPECT_EQ(progress.Coin(), 100 + win.reward);
   EXPECT_EQ(progress.LevelIndex(), win.level + 1);
   EXPECT_EQ(progress.JackpotLevel(), win.jackpot);
+  auto onDisk = KestFramework::DataHelper::Load<Skerrow::GameProgress>(DataManager::GameProgressPath);
+  ASSERT_NE(onDisk, nullptr);
+  EXPECT_EQ(onDisk->Coin(), 100 + win.reward);
+  EXPECT_EQ(onDisk->LevelIndex(), win.level + 1);
+  EXPECT_EQ(onDisk->JackpotLevel(), win.jackpot);
   RunFor(1.95f);
   EXPECT_EQ(Find<Skerrow::WinGameManager>(), nullptr) << "the popup waits 2 seconds";
   RunFor(0.1f);
@@ -81,6 +90,20 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelWinTest,
                          ::testing::Values(WinCase{3, 65, false, 1},  // an ordinary level of world 0
                                            WinCase{4, 80, true, 2}),  // the tower level of world 0
                          [](const auto& test) { return "Level" + std::to_string(test.param.level); });
+
+TEST_F(LevelFlowTest, AWinAtTheTopOfTheRangeStaysInsideItAndStillLoads) {
+  using Skerrow::GameProgress;
+  gameConfig["_baseTotalCoin"] = std::numeric_limits<int>::max();  // a designer's slip
+  WriteAssets();
+  Launch(GameProgress::MaxLevel, [] { DataManager::GameProgress().SetCoin(GameProgress::MaxCoin - 10); });
+  StartPlay();
+  Messenger::Broadcast(GameEvent::Game_End, true);
+  EXPECT_EQ(DataManager::GameProgress().Coin(), GameProgress::MaxCoin);
+  EXPECT_EQ(DataManager::GameProgress().LevelIndex(), GameProgress::MaxLevel);
+  auto onDisk = KestFramework::DataHelper::Load<GameProgress>(DataManager::GameProgressPath);
+  ASSERT_NE(onDisk, nullptr) << "what the game writes, it reads back";
+  EXPECT_EQ(onDisk->Coin(), GameProgress::MaxCoin);
+}
 
 TEST_F(LevelFlowTest, ALossKeepsTheProgressAndReplaysTheSameLevel) {
   Launch(2, [] { DataManager::GameProgress().SetCoin(40); });

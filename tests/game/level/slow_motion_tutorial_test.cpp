@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "framework/events/messenger.h"
 #include "game/config/gameplay_config.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "game/flow/slow_motion_script.h"
 #include "game/flow/tutorial_script.h"
 #include "level_fixture.h"

@@ -15,7 +15,7 @@
 #include "framework/events/messenger.h"
 #include "game/config/game_config.h"
 #include "game/config/gameplay_config.h"
-#include "game/flow/data_manager.h"
+#include "game/save/data_manager.h"
 #include "game/flow/temp_folders.h"
 #include "game/world/enviroment_manager.h"
 #include "game/world/waypoint.h"

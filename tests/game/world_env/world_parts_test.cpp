@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "engine/core/named_textures.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/combat/move_handler.h"
+#include "game/motion/move_handler.h"
 #include "game/world/bridge_script.h"
 #include "game/world/custom_decor_random.h"
 #include "game/world/float_object.h"
@@ -87,6 +88,37 @@ TEST_F(WorldPartsTest, TheSeaTakesTheWorldsTextureAndColourOnAMaterialOfItsOwn) 
     EXPECT_EQ(material->GetColor(), c.color) << "saved level " << c.savedLevel;
     EXPECT_EQ(material->MainTexture(), Engine::NamedTextures::Find("WaterWaves"));
     EXPECT_EQ(water->WaterMaterial()->GetColor(), Engine::Color::White()) << "the original is untouched";
+  }
+}
+
+// The sea's fine middle follows the camera's view ahead, moving only in whole 40-unit steps
+// from where it was placed (where its pattern and its ripples repeat), and keeps its height.
+TEST_F(WorldPartsTest, TheSeaFollowsTheViewInWholeStepsOfItsPattern) {
+  Engine::Runtime level;
+  WaterScript* water = Content::WorldScene::Build().water;
+  ASSERT_NE(water, nullptr);
+  const Vector3 placed = water->GetNode().Position();
+  Engine::SceneObject* eye = Engine::SceneObject::Create("Camera");
+  auto* camera = eye->AddComponent<Engine::Camera>();
+  camera->SetFog(true, Engine::Color::White(), 35.0f, 140.0f);
+  struct Case {
+    Vector3 position, lookAt;
+  };
+  for (const Case& c : {Case{Vector3(0, 6, 0), Vector3(0, 0, 10)}, Case{Vector3(30, 6, 250), Vector3(-10, 0, 260)},
+                        Case{Vector3(-5, 20, 80), Vector3(-5, 0, 80.01f)}}) {
+    eye->GetNode().SetPosition(c.position);
+    eye->GetNode().LookAt(c.lookAt);
+    level.Step(1.0f / 60.0f);
+    const Vector3 sea = water->GetNode().Position();
+    EXPECT_EQ(sea.y, placed.y);
+    for (float moved : {sea.x - placed.x, sea.z - placed.z})
+      EXPECT_NEAR(std::remainder(moved, 40.0f), 0.0f, 1e-3f) << moved;
+    // Its middle within half a step (each way) of the point 0.45 fog ends ahead on the water.
+    Vector3 ahead = eye->GetNode().Forward();
+    ahead.y = 0.0f;
+    const Vector3 target = glm::length(ahead) > 0.1f ? c.position + glm::normalize(ahead) * 63.0f : c.position;
+    EXPECT_LE(std::fabs(sea.x - target.x), 20.0f + 1e-3f);
+    EXPECT_LE(std::fabs(sea.z - target.z), 20.0f + 1e-3f);
   }
 }
 

@@ -1,0 +1,38 @@
+#include "content/scenes/art_preparer.h"
+
+#include "content/coins/coin_art.h"
+#include "content/combat/combat_templates.h"
+#include "content/combat/emoji_art.h"
+#include "content/hud/hud_art.h"
+#include "content/ui/ui_sprites.h"
+#include "engine/core/named_textures.h"
+#include "game/config/aim_tier.h"
+
+namespace Content {
+
+void ArtPreparer::Awake() {
+  _pieces = {
+      [] { HudArt::EnemyFace(); },
+      [] { HudArt::BossFace(); },
+      [] { HudArt::BeatenMark(); },
+      [] { HudArt::Dot(); },
+      [] { HudArt::Bomb(); },
+      [] { HudArt::PointingHand(); },
+      [] { HudArt::Coin(); },
+      [] { EmojiArt::Sprites(Skerrow::AimTier::Perfect); },
+      [] { CoinArt::ButtonOn(); },
+      [] { CoinArt::ButtonOff(); },
+      [] { CoinArt::Heart(); },
+      [] { UiSprites::RoundedRect(); },
+  };
+  for (const char* name : {HudArt::WorldIconLagoon, HudArt::WorldIconReef, CombatTemplates::EnemySkinName, "WaterWaves"})
+    _pieces.push_back([name] {
+      if (Engine::NamedTextures::Has(name)) Engine::NamedTextures::Find(name);
+    });
+}
+
+void ArtPreparer::Update() {
+  if (!Done()) _pieces[_next++]();
+}
+
+}  // namespace Content

@@ -1,0 +1,25 @@
+#pragma once
+// Paints the game's procedural art (HUD faces and icons, emoji, coin and button sprites,
+// named textures) one piece a frame while the splash shows, so the level's first frame only
+// builds its scene from art that is ready. Every piece is painted once a process anyway;
+// this only moves when.
+#include <functional>
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace Content {
+
+class ArtPreparer : public Engine::Component {
+ public:
+  void Awake() override;
+  void Update() override;
+  /// Whether every piece is painted.
+  bool Done() const { return _next >= _pieces.size(); }
+
+ private:
+  std::vector<std::function<void()>> _pieces;
+  size_t _next = 0;
+};
+
+}  // namespace Content

@@ -1,0 +1,100 @@
+#pragma once
+// Where the level's heads-up display sits, in canvas units of the 1080x1920 portrait
+// reference: the top band (level caption, world dots and icons), the enemy strip, the tower's
+// bomb counter, the tier marks, the power bar with its tutorial hint, and the coin bar. Every
+// place and size of the HUD is here, so a layout change is made in one table. Offsets count
+// from the anchor named beside them; y grows upward.
+#include "engine/math/math.h"
+
+namespace Content {
+
+struct HudLayout {
+  /// Anchor at the middle of the top edge.
+  static inline const Engine::Vector2 Top{0.5f, 1.0f};
+  /// Anchor at the screen's centre.
+  static inline const Engine::Vector2 Centre{0.5f, 0.5f};
+  /// Anchor at the top right corner.
+  static inline const Engine::Vector2 TopRight{1.0f, 1.0f};
+  /// Anchor at the middle of the right edge.
+  static inline const Engine::Vector2 RightMiddle{1.0f, 0.5f};
+
+  /// The dark band at the top: "LEVEL n" over the dots of the world's levels.
+  struct Band {
+    static constexpr float Width = 560.0f;
+    static constexpr float Height = 224.0f;
+    static constexpr float Top = 34.0f;    // below the top edge
+    static constexpr float Inset = 40.0f;  // the caption and the row are this much narrower
+    static constexpr float CaptionHeight = 96.0f;
+    static constexpr float CaptionTop = 12.0f;  // below the band's top
+    static constexpr float CaptionFontSize = 68.0f;
+    /// The row of level dots, with the world icons at its ends, under the caption.
+    static constexpr float RowHeight = 84.0f;
+    static constexpr float RowGap = 14.0f;  // between caption and row
+    static constexpr float DotSize = 40.0f;
+    static constexpr float DotRing = 12.0f;  // the dark ring's extra width
+    static constexpr float DotPitch = 64.0f;
+    static constexpr float IconSize = 76.0f;
+  };
+
+  /// The strip of enemy nodes under the band.
+  struct Strip {
+    static inline const Engine::Vector2 Size{900.0f, 132.0f};
+    static constexpr float Top = 276.0f;
+    static constexpr float Spacing = 28.0f;
+  };
+
+  /// The bomb budget of a tower level, under the strip.
+  struct BombCounter {
+    static inline const Engine::Vector2 Size{280.0f, 116.0f};
+    static constexpr float Top = 420.0f;
+    static constexpr float IconSize = 100.0f;
+    static inline const Engine::Vector2 IconAt{-76.0f, 2.0f};  // from the centre
+    static inline const Engine::Vector2 CountSize{150.0f, 100.0f};
+    static inline const Engine::Vector2 CountAt{-18.0f, 0.0f};  // from the right middle
+    static constexpr float FontSize = 76.0f;
+  };
+
+  /// Where the tier marks ("PERFECT", ...) pop: the upper middle, above the characters.
+  // The tier marks pop up over the far islands, above the enemy being aimed at, so its HP bar
+  // and the damage number that rises from it stay in view.
+  static constexpr float NotificationAbove = 430.0f;  // above the centre
+
+  /// The power bar at the right edge, a little below the middle, where the thumb rests.
+  struct PowerBar {
+    static constexpr float Width = 84.0f;
+    static constexpr float Height = 760.0f;
+    static inline const Engine::Vector2 At{-72.0f, -120.0f};  // from the right middle
+  };
+
+  /// The tutorial hint over the power bar: a pointing hand left of it, the words above it.
+  struct Hint {
+    static inline const Engine::Vector2 HandSize{256.0f, 192.0f};
+    static inline const Engine::Vector2 HandAt{-40.0f, -40.0f};  // from the bar's left middle
+    static constexpr float HandPush = -6.0f;                      // how far the hand nudges
+    static inline const Engine::Vector2 TipSize{420.0f, 140.0f};
+    static inline const Engine::Vector2 TipAt{24.0f, -26.0f};  // from the bar's bottom right
+    static constexpr float TipFontSize = 44.0f;
+  };
+
+  /// The coin balance at the top right.
+  struct CoinBar {
+    static constexpr float Width = 240.0f;
+    static constexpr float Height = 100.0f;
+    static constexpr float Margin = 20.0f;  // from the right edge
+    static constexpr float TopMargin = 40.0f;
+    static constexpr float IconSize = 96.0f;
+    static constexpr float ValueFontSize = 52.0f;
+  };
+
+  /// The round buttons in the top corners: home and settings (with its switches) at the left,
+  /// reload and cheats at the right under the coin bar.
+  struct Buttons {
+    static constexpr float Size = 128.0f;  // a thumb's touch target, and more
+    static constexpr float Edge = 16.0f;   // from the left edge
+    static constexpr float Top = 34.0f;    // level with the top band's caption
+    static constexpr float Gap = 14.0f;    // between two buttons of a column
+    static constexpr float UnderCoinBar = 14.0f;
+  };
+};
+
+}  // namespace Content

@@ -1,0 +1,122 @@
+#include "engine/audio/score_synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#ifdef SKERROW_HAVE_FLUIDSYNTH
+#include <fluidsynth.h>
+#endif
+
+namespace Engine {
+
+std::optional<std::filesystem::path> ScoreSynth::FindSoundFont() {
+  std::error_code error;
+  if (const char* chosen = std::getenv("SKERROW_SOUNDFONT"); chosen && *chosen) {
+    if (std::filesystem::is_regular_file(chosen, error)) return std::filesystem::path(chosen);
+    return std::nullopt;
+  }
+  for (const char* candidate : {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
+                                "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/soundfonts/default.sf2"})
+    if (std::filesystem::is_regular_file(candidate, error)) return std::filesystem::path(candidate);
+  return std::nullopt;
+}
+
+#ifdef SKERROW_HAVE_FLUIDSYNTH
+
+bool ScoreSynth::Available() { return true; }
+
+namespace {
+
+struct Event {
+  size_t frame;
+  bool on;
+  int channel, key, velocity;
+};
+
+// FluidSynth reports into stderr by default; the game says what went wrong itself.
+void QuietLog(int, const char*, void*) {}
+
+}  // namespace
+
+AudioClipPtr ScoreSynth::Render(const Score& score, const std::filesystem::path& soundFont, int sampleRate) {
+  for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) fluid_set_log_function(level, QuietLog, nullptr);
+  std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings(new_fluid_settings(), delete_fluid_settings);
+  if (!settings) throw AudioError(score.name + ": the synthesiser's settings cannot be made");
+  fluid_settings_setnum(settings.get(), "synth.sample-rate", sampleRate);
+  fluid_settings_setint(settings.get(), "synth.threadsafe-api", 0);
+  fluid_settings_setint(settings.get(), "synth.cpu-cores", 1);
+  std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> synth(new_fluid_synth(settings.get()), delete_fluid_synth);
+  if (!synth) throw AudioError(score.name + ": the synthesiser cannot be made");
+  if (fluid_synth_sfload(synth.get(), soundFont.string().c_str(), 1) == FLUID_FAILED)
+    throw AudioError(soundFont.string() + ": not a SoundFont the synthesiser can load");
+  fluid_synth_set_gain(synth.get(), 0.5f);
+
+  // Melodic tracks take channels 0..15 but 9, which General MIDI keeps for drums.
+  std::vector<Event> events;
+  const double framesPerBeat = 60.0 / score.tempo * sampleRate;
+  int nextChannel = 0;
+  for (const ScoreTrack& track : score.tracks) {
+    int channel = 9;
+    if (!track.drums) {
+      if (nextChannel == 9) ++nextChannel;
+      channel = nextChannel++ % 16;
+      fluid_synth_program_change(synth.get(), channel, std::clamp(track.program, 0, 127));
+    }
+    fluid_synth_cc(synth.get(), channel, 7, std::clamp(track.volume, 0, 127));
+    fluid_synth_cc(synth.get(), channel, 10, std::clamp(track.pan, 0, 127));
+    for (const ScoreNote& note : track.notes) {
+      auto on = static_cast<size_t>(std::llround(note.beat * framesPerBeat));
+      auto off = static_cast<size_t>(std::llround((note.beat + note.length) * framesPerBeat));
+      events.push_back({on, true, channel, note.key, std::clamp(note.velocity, 1, 127)});
+      events.push_back({std::max(off, on + 1), false, channel, note.key, 0});
+    }
+  }
+  // Offs before ons at the same frame, so a repeated key restarts instead of being cut.
+  std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+    return a.frame != b.frame ? a.frame < b.frame : (!a.on && b.on);
+  });
+
+  const auto loopFrames = static_cast<size_t>(std::llround(score.beats * framesPerBeat));
+  const size_t tailFrames = static_cast<size_t>(sampleRate) * 4;  // releases and reverb die out within it
+  std::vector<float> rendered(2 * (loopFrames + tailFrames), 0.0f);
+  size_t at = 0;
+  size_t next = 0;
+  while (at < loopFrames + tailFrames) {
+    while (next < events.size() && events[next].frame <= at) {
+      const Event& e = events[next++];
+      if (e.on) fluid_synth_noteon(synth.get(), e.channel, e.key, e.velocity);
+      else fluid_synth_noteoff(synth.get(), e.channel, e.key);
+    }
+    size_t until = next < events.size() ? std::min(events[next].frame, loopFrames + tailFrames) : loopFrames + tailFrames;
+    size_t count = std::min<size_t>(until - at, 4096);
+    if (count == 0) continue;
+    fluid_synth_write_float(synth.get(), static_cast<int>(count), rendered.data(), static_cast<int>(2 * at), 2,
+                            rendered.data(), static_cast<int>(2 * at + 1), 2);
+    at += count;
+  }
+
+  // The tail wraps onto the start: what the second round of the loop would hear.
+  std::vector<float> loop(rendered.begin(), rendered.begin() + static_cast<std::ptrdiff_t>(2 * loopFrames));
+  for (size_t i = 2 * loopFrames; i < rendered.size(); ++i) loop[(i - 2 * loopFrames) % loop.size()] += rendered[i];
+  float peak = 0.0f;
+  for (float s : loop) peak = std::max(peak, std::abs(s));
+  if (peak > 0.0f) {
+    const float scale = std::clamp(score.volume, 0.0f, 1.0f) / peak;
+    for (float& s : loop) s *= scale;
+  }
+  return std::make_shared<const AudioClip>(score.name, std::move(loop), 2, sampleRate);
+}
+
+#else
+
+bool ScoreSynth::Available() { return false; }
+
+AudioClipPtr ScoreSynth::Render(const Score& score, const std::filesystem::path&, int) {
+  throw AudioError(score.name + ": this build has no music synthesiser (FluidSynth)");
+}
+
+#endif
+
+}  // namespace Engine

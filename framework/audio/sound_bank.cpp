@@ -1,0 +1,41 @@
+#include "framework/audio/sound_bank.h"
+
+#include <cstdio>
+
+#include "engine/audio/score_synth.h"
+#include "framework/audio/sound_assets.h"
+
+namespace KestFramework {
+
+void SoundBank::AddEffects(const std::vector<Engine::EffectPreset>& presets, int sampleRate) {
+  for (const Engine::EffectPreset& preset : presets) _effects[preset.name] = Engine::EffectSynth::MakeClip(preset, sampleRate);
+}
+
+void SoundBank::AddMusic(const std::string& assetPath, int sampleRate) {
+  Engine::Score score = SoundAssets::LoadScore(assetPath);
+  static bool told = false;
+  auto silent = [&](const std::string& why) {
+    if (!told) std::fprintf(stderr, "skerrow: %s; the music is silent\n", why.c_str());
+    told = true;
+  };
+  if (!Engine::ScoreSynth::Available()) return silent("this build has no music synthesiser (FluidSynth)");
+  auto soundFont = Engine::ScoreSynth::FindSoundFont();
+  if (!soundFont) return silent("no General MIDI SoundFont (install timgm6mb-soundfont, or set SKERROW_SOUNDFONT)");
+  try {
+    _music[score.name] = Engine::ScoreSynth::Render(score, *soundFont, sampleRate);
+  } catch (const Engine::AudioError& error) {
+    silent(error.what());
+  }
+}
+
+Engine::AudioClipPtr SoundBank::Effect(const std::string& name) const {
+  auto found = _effects.find(name);
+  return found == _effects.end() ? nullptr : found->second;
+}
+
+Engine::AudioClipPtr SoundBank::Music(const std::string& name) const {
+  auto found = _music.find(name);
+  return found == _music.end() ? nullptr : found->second;
+}
+
+}  // namespace KestFramework

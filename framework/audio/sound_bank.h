@@ -1,0 +1,34 @@
+#pragma once
+// The game's sounds made once a process: every effect preset rendered by the synthesiser and
+// every music score played by the SoundFont synthesiser, at the mixer's rate. Music needs a
+// General MIDI SoundFont; without one (or without FluidSynth in the build) the music is
+// silent, said once, and the effects still play.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/effect_synth.h"
+
+namespace KestFramework {
+
+class SoundBank {
+ public:
+  /// Renders `presets` (already checked) at `sampleRate`.
+  void AddEffects(const std::vector<Engine::EffectPreset>& presets, int sampleRate);
+  /// Loads the score asset and renders it; nothing (a silent tune) when no synthesiser or
+  /// SoundFont can play it. AssetError when the asset is malformed.
+  void AddMusic(const std::string& assetPath, int sampleRate);
+
+  /// The effect called `name`, or nullptr.
+  Engine::AudioClipPtr Effect(const std::string& name) const;
+  /// The loop of the score asset's last path element ("Music_Islands"), or nullptr.
+  Engine::AudioClipPtr Music(const std::string& name) const;
+  const std::map<std::string, Engine::AudioClipPtr>& Effects() const { return _effects; }
+
+ private:
+  std::map<std::string, Engine::AudioClipPtr> _effects;
+  std::map<std::string, Engine::AudioClipPtr> _music;
+};
+
+}  // namespace KestFramework

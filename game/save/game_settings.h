@@ -1,0 +1,32 @@
+#pragma once
+// The player's settings, kept between launches in the save file "GameSettings": three
+// switches that the settings menu writes and the audio and vibration wiring listens to.
+#include <nlohmann/json.hpp>
+
+#include "framework/core/kest_data.h"
+
+namespace Skerrow {
+
+class GameSettings {
+ public:
+  GameSettings() = default;
+  // Listeners hold on to these holders; a copy would switch nothing.
+  GameSettings(const GameSettings&) = delete;
+  GameSettings& operator=(const GameSettings&) = delete;
+
+  KestFramework::KestData<bool>& SoundEnabled() { return _soundEnabled; }
+  KestFramework::KestData<bool>& MusicEnabled() { return _musicEnabled; }
+  KestFramework::KestData<bool>& VibrationEnabled() { return _vibrationEnabled; }
+
+  friend void to_json(nlohmann::json& json, const GameSettings& settings);
+  /// Fields missing from the file keep their defaults; an unknown key or a wrong type makes the
+  /// file damaged.
+  friend void from_json(const nlohmann::json& json, GameSettings& settings);
+
+ private:
+  KestFramework::KestData<bool> _soundEnabled{true};
+  KestFramework::KestData<bool> _musicEnabled{true};
+  KestFramework::KestData<bool> _vibrationEnabled{true};
+};
+
+}  // namespace Skerrow

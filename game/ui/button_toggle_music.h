@@ -1,0 +1,12 @@
+#pragma once
+// The switch of the music.
+#include "game/ui/button_toggle.h"
+
+namespace Skerrow {
+
+class ButtonToggleMusic : public ButtonToggle {
+ protected:
+  KestFramework::KestData<bool>& _setting() override;
+};
+
+}  // namespace Skerrow

@@ -1,0 +1,125 @@
+#include "sim/career.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <ostream>
+
+#include "autoplay/autoplay.h"
+#include "content/scenes/game_content.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/core/files.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+#include "engine/core/screen.h"
+#include "game/config/game_config.h"
+#include "game/save/data_manager.h"
+
+namespace Skerrow::Sim {
+
+namespace {
+
+// The headless runner's frame: the simulator plays the very frames a headless run plays.
+constexpr float FrameStep = 1.0f / 60.0f;
+
+uint64_t SplitMix(uint64_t value) {
+  value += 0x9E3779B97F4A7C15ull;
+  value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ull;
+  value = (value ^ (value >> 27)) * 0x94D049BB133111EBull;
+  return value ^ (value >> 31);
+}
+
+// A folder of its own for the career's saves, so no real save is read and none is written over.
+std::filesystem::path FreshSaveFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "skerrow-sim-XXXXXX").string();
+  if (!mkdtemp(pattern.data()))
+    throw std::filesystem::filesystem_error("no temporary folder for the career's saves",
+                                            std::error_code(errno, std::generic_category()));
+  return pattern;
+}
+
+// Discards the autoplay's running commentary: the rows say it all.
+class NullBuffer : public std::streambuf {
+ protected:
+  int overflow(int c) override { return c; }
+  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+}  // namespace
+
+uint64_t CareerSeed(uint64_t seed, float skill, int run) {
+  uint32_t skillBits = 0;
+  std::memcpy(&skillBits, &skill, sizeof skillBits);
+  return SplitMix(SplitMix(seed) ^ SplitMix((static_cast<uint64_t>(skillBits) << 32) | static_cast<uint32_t>(run)));
+}
+
+CareerOutcome PlayCareer(const CareerSpec& spec, const std::function<void(const LevelRow&)>& onRow) {
+  CareerOutcome outcome;
+  outcome.level = spec.from;
+  const std::filesystem::path saves = FreshSaveFolder();
+  Engine::Files::SetPersistentDataPath(saves);
+  Engine::Random::InitState(spec.seed);
+  Engine::Random::SetCryptoSeed(spec.seed);
+  Engine::Screen::SetSize(1080, 1920);
+  DataManager::Reset();
+  DataManager::GameProgress().SetLevelIndex(spec.from);
+
+  int attempt = 0;
+  int lastLevel = -1;
+  AutoplayOptions options{.levels = INT_MAX, .skill = spec.skill};
+  options.chooseUpgrade = ChooserFor(spec.buy);
+  options.onLevel = [&](const AutoplayLevel& played) {
+    attempt = played.levelIndex == lastLevel ? attempt + 1 : 1;
+    lastLevel = played.levelIndex;
+    const GameProgress& progress = DataManager::GameProgress();
+    LevelRow row;
+    row.level = played.levelIndex;
+    row.world = GameProgress::GetWorldIndex(played.levelIndex);
+    row.skillIndex = spec.skillIndex;
+    row.skill = spec.skill;
+    row.run = spec.run;
+    row.attempt = attempt;
+    row.won = played.won;
+    row.throws = played.throws;
+    row.playerHP = played.playerHP;
+    row.coinsBefore = played.coinsBefore;
+    row.coinsAfter = played.coinsAfter;
+    row.upgradesBought = played.upgradesBought;
+    row.nextUpgradePrice = GameConfig::GetUpgradeCost(std::min(progress.HPLevel(), progress.DamageLevel()));
+    row.seconds = played.seconds;
+    onRow(row);
+    outcome.level = played.levelIndex;
+    if (played.won && played.levelIndex >= spec.to) {
+      outcome.end = CareerEnd::Finished;
+      return false;
+    }
+    if (!played.won && attempt >= spec.tries) {
+      outcome.end = CareerEnd::GaveUp;
+      return false;
+    }
+    return true;
+  };
+
+  NullBuffer nothing;
+  std::ostream quiet(&nothing);
+  // Nobody listens to a career: no device, and no music rendered for it.
+  Engine::AudioMixer::Instance().SetUnheard(true);
+  {
+    Engine::Runtime runtime;
+    Autoplay autoplay(std::move(options), quiet);
+    Content::RegisterAll();
+    runtime.Boot(0);
+    if (!autoplay.Run(runtime, FrameStep)) {
+      outcome.end = CareerEnd::Stopped;
+      outcome.reason = autoplay.Error();
+    }
+    outcome.seconds = runtime.GetClock().unscaledTime;
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(saves, ignored);
+  return outcome;
+}
+
+}  // namespace Skerrow::Sim

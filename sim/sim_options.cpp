@@ -1,0 +1,120 @@
+#include "sim/sim_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace Skerrow::Sim {
+
+namespace {
+
+// A flag whose value is not allowed: the message names the flag, the value and what would do.
+struct BadValue : std::runtime_error {
+  BadValue(const std::string& flag, const std::string& value, const std::string& allowed)
+      : std::runtime_error(flag + " got '" + value + "'; allowed: " + allowed) {}
+};
+
+// The whole of `text` as a number in [low, high]; anything else is a BadValue.
+template <class T>
+T Number(const std::string& flag, const std::string& text, T low, T high, const std::string& allowed) {
+  T value{};
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, value);
+  bool finite = true;
+  if constexpr (std::is_floating_point_v<T>) finite = std::isfinite(value);
+  if (text.empty() || error != std::errc() || stop != end || !finite || value < low || value > high)
+    throw BadValue(flag, text, allowed);
+  return value;
+}
+
+std::vector<float> Skills(const std::string& text) {
+  const std::string allowed = "skills are numbers from 0 to 1, separated by commas (e.g. 0.3,0.6,0.9)";
+  std::vector<float> skills;
+  std::stringstream list(text);
+  std::string item;
+  while (std::getline(list, item, ',')) {
+    const float skill = Number<float>("--skills", item, 0.0f, 1.0f, allowed);
+    for (float seen : skills)
+      if (seen == skill) throw BadValue("--skills", text, "each skill once; " + allowed);
+    skills.push_back(skill);
+  }
+  if (skills.empty() || text.back() == ',') throw BadValue("--skills", text, allowed);
+  return skills;
+}
+
+int DefaultJobs() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores > 0 ? static_cast<int>(cores) : 1;
+}
+
+}  // namespace
+
+ParsedSimOptions ParseSimOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  ParsedSimOptions parsed;
+  SimOptions& options = parsed.options;
+  options.jobs = DefaultJobs();
+  std::string from = "0", to = "200", skills = "0.3,0.6,0.9", runs = "20", buy = "greedy", seed = "1",
+              jobs = std::to_string(options.jobs), tries = "5", outDir = options.out.string();
+  bool progress = false, noProgress = false;
+
+  CLI::App app{"skerrow-sim: plays whole careers of Skerrow headless with the scripted player and charts the balance.",
+               "skerrow-sim"};
+  app.add_option("--from", from, "First level (zero-based, as saved) of every career (0)")->type_name("LEVEL");
+  app.add_option("--to", to, "Last level of every career, included (200)")->type_name("LEVEL");
+  app.add_option("--skills", skills, "Bot skills from 0 to 1, separated by commas (0.3,0.6,0.9)")->type_name("SKILLS");
+  app.add_option("--runs", runs, "Careers per skill (20)")->type_name("N");
+  app.add_option("--buy", buy, "Upgrade buying: greedy, none or balanced (greedy)")->type_name("POLICY");
+  app.add_option("--seed", seed, "Seed of the whole simulation; each career's seed comes from it (1)")
+      ->type_name("SEED");
+  app.add_option("--jobs", jobs, "Player processes at a time (the number of cores)")->type_name("N");
+  app.add_option("--tries", tries, "Attempts at one level before a career gives up (5)")->type_name("N");
+  app.add_option("--out", outDir, "Folder for the CSVs, charts and index.html (sim-results)")->type_name("DIR");
+  app.add_flag("--progress", progress, "Draw the progress bar even when stderr is not a terminal");
+  app.add_flag("--no-progress", noProgress, "No progress bar");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    parsed.exitCode = 0;
+    return parsed;
+  } catch (const CLI::ParseError& error) {
+    err << "skerrow-sim: " << error.what() << "\nRun with --help for the flags.\n";
+    parsed.exitCode = 2;
+    return parsed;
+  }
+
+  constexpr int LevelLimit = 100000;
+  try {
+    const std::string levels = "a level index from 0 to " + std::to_string(LevelLimit);
+    options.from = Number<int>("--from", from, 0, LevelLimit, levels);
+    options.to = Number<int>("--to", to, 0, LevelLimit, levels);
+    if (options.to < options.from)
+      throw BadValue("--to", to, "a level from --from (" + from + ") upwards");
+    options.skills = Skills(skills);
+    options.runs = Number<int>("--runs", runs, 1, 100000, "a whole number from 1 to 100000");
+    const std::optional<BuyPolicy> policy = BuyPolicyNamed(buy);
+    if (!policy) throw BadValue("--buy", buy, "greedy, none or balanced");
+    options.buy = *policy;
+    options.seed = Number<uint64_t>("--seed", seed, 0, UINT64_MAX, "a whole number from 0 to 18446744073709551615");
+    options.jobs = Number<int>("--jobs", jobs, 1, 1024, "a whole number from 1 to 1024");
+    options.tries = Number<int>("--tries", tries, 1, 1000, "a whole number from 1 to 1000");
+    if (outDir.empty()) throw BadValue("--out", outDir, "a folder name");
+    std::error_code error;
+    if (std::filesystem::exists(outDir, error) && !std::filesystem::is_directory(outDir, error))
+      throw BadValue("--out", outDir, "a folder; this is a file");
+    options.out = outDir;
+    if (progress && noProgress) throw BadValue("--no-progress", "", "--progress or --no-progress, not both");
+    if (progress || noProgress) options.progress = progress;
+  } catch (const BadValue& bad) {
+    err << "skerrow-sim: " << bad.what() << '\n';
+    parsed.exitCode = 2;
+  }
+  return parsed;
+}
+
+}  // namespace Skerrow::Sim

@@ -1,0 +1,45 @@
+#pragma once
+// The command line of skerrow-sim. Every bad value is answered with the flag, the value and
+// what is allowed, and exit code 2.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "sim/buy_policy.h"
+
+namespace Skerrow::Sim {
+
+struct SimOptions {
+  /// Every career starts at level `from` (zero-based, as saved) on a fresh save and plays up
+  /// to and including level `to`.
+  int from = 0;
+  int to = 200;
+  /// Bot skills, 0 (wide timing errors) to 1 (dead centre); one set of careers each.
+  std::vector<float> skills{0.3f, 0.6f, 0.9f};
+  /// Careers per skill.
+  int runs = 20;
+  BuyPolicy buy = BuyPolicy::Greedy;
+  uint64_t seed = 1;
+  /// Player processes at a time.
+  int jobs = 1;
+  /// Attempts at one level before a career gives up there, like a player who stops playing.
+  int tries = 5;
+  std::filesystem::path out = "sim-results";
+  /// Draw the progress bar; unset: only when stderr is a terminal.
+  std::optional<bool> progress;
+};
+
+/// The options, or the exit code to leave with (0 after --help, 2 after a bad flag, whose
+/// reason has been written to `err`).
+struct ParsedSimOptions {
+  SimOptions options;
+  std::optional<int> exitCode;
+};
+
+/// Reads argv; help goes to `out`, the reason for a bad flag to `err`.
+ParsedSimOptions ParseSimOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+}  // namespace Skerrow::Sim

@@ -1,0 +1,145 @@
+#include "sim/simulator.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+#include "game/config/game_config.h"
+#include "sim/career_pool.h"
+#include "sim/progress_bar.h"
+#include "sim/report.h"
+#include "sim/summary.h"
+
+namespace Skerrow::Sim {
+
+namespace {
+
+const char* EndName(CareerEnd end) {
+  switch (end) {
+    case CareerEnd::Finished:
+      return "finished";
+    case CareerEnd::GaveUp:
+      return "gave_up";
+    case CareerEnd::Stopped:
+      return "stopped";
+  }
+  return "?";
+}
+
+// A CSV field that may hold commas or quotes.
+std::string Quoted(const std::string& text) {
+  std::string quoted = "\"";
+  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c == '\n' ? ' ' : c);
+  return quoted + "\"";
+}
+
+// The world length for the charts' grid, read once the careers are over so that the player
+// processes start from a parent that has loaded nothing.
+int LevelsPerWorld() {
+  try {
+    return GameConfig::TotalLevelInWorld();
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+std::vector<CareerSpec> Careers(const SimOptions& options) {
+  std::vector<CareerSpec> careers;
+  for (size_t skill = 0; skill < options.skills.size(); ++skill)
+    for (int run = 0; run < options.runs; ++run)
+      careers.push_back({static_cast<int>(skill), options.skills[skill], run,
+                         CareerSeed(options.seed, options.skills[skill], run), options.from, options.to,
+                         options.tries, options.buy});
+  // The better players go further and play longest: started first, they do not hold up the end
+  // of the run. Only the order of play changes; every career's seed is its own.
+  std::stable_sort(careers.begin(), careers.end(),
+                   [](const CareerSpec& a, const CareerSpec& b) { return a.skill > b.skill; });
+  return careers;
+}
+
+}  // namespace
+
+int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& err, bool progressBar) {
+  std::error_code error;
+  std::filesystem::create_directories(options.out, error);
+  if (error) {
+    err << "skerrow-sim: cannot make the folder '" << options.out.string() << "': " << error.message() << '\n';
+    return 1;
+  }
+
+  const std::vector<CareerSpec> careers = Careers(options);
+  const long levelsEach = options.to - options.from + 1;
+  ProgressBar bar(err, levelsEach * static_cast<long>(careers.size()), progressBar);
+  // A career's slots are done as it wins its levels, and all at once when it ends.
+  std::vector<long> slots(careers.size(), 0);
+  long done = 0;
+  const auto started = std::chrono::steady_clock::now();
+  std::vector<CareerResult> results = PlayCareers(
+      careers, options.jobs,
+      [&](int career, const LevelRow& row) {
+        if (!row.won) return;
+        ++slots[static_cast<size_t>(career)];
+        bar.Update(++done);
+      },
+      [&](int career, const CareerResult&) {
+        done += levelsEach - slots[static_cast<size_t>(career)];
+        slots[static_cast<size_t>(career)] = levelsEach;
+        bar.Update(done);
+      });
+  bar.Finish();
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+  std::sort(results.begin(), results.end(), [](const CareerResult& a, const CareerResult& b) {
+    return a.spec.skillIndex != b.spec.skillIndex ? a.spec.skillIndex < b.spec.skillIndex : a.spec.run < b.spec.run;
+  });
+  std::vector<LevelRow> rows;
+  double gameSeconds = 0.0;
+  int stopped = 0;
+  {
+    std::ofstream levels(options.out / "levels.csv");
+    std::ofstream ends(options.out / "careers.csv");
+    levels << LevelCsvHeader();
+    ends << "skill,run,seed,end,last_level,levels_played,game_seconds,reason\n";
+    for (const CareerResult& career : results) {
+      for (const LevelRow& row : career.rows) WriteLevelCsv(levels, row);
+      rows.insert(rows.end(), career.rows.begin(), career.rows.end());
+      const CareerOutcome& end = career.outcome;
+      char line[160];
+      std::snprintf(line, sizeof line, "%g,%d,%llu,%s,%d,%zu,%.3f,", static_cast<double>(career.spec.skill),
+                    career.spec.run, static_cast<unsigned long long>(career.spec.seed), EndName(end.end), end.level,
+                    career.rows.size(), end.seconds);
+      ends << line << Quoted(end.reason) << '\n';
+      gameSeconds += end.seconds;
+      if (end.end == CareerEnd::Stopped) {
+        if (stopped == 0)
+          err << "skerrow-sim: a career stopped (skill " << career.spec.skill << ", run " << career.spec.run
+              << ", level " << end.level << "): " << end.reason << '\n';
+        ++stopped;
+      }
+    }
+    if (!levels || !ends) {
+      err << "skerrow-sim: cannot write the CSVs in '" << options.out.string() << "'\n";
+      return 1;
+    }
+  }
+  const std::vector<LevelSummary> summaries = Summarise(rows);
+  {
+    std::ofstream summary(options.out / "summary.csv");
+    WriteSummaryCsv(summary, summaries);
+  }
+  const std::string chartsProblem = DrawCharts(options.out, options, summaries, LevelsPerWorld());
+  WriteIndex(options.out, options, summaries, results, chartsProblem);
+  if (!chartsProblem.empty()) err << "skerrow-sim: no charts: " << chartsProblem << '\n';
+  if (stopped > 1) err << "skerrow-sim: " << stopped << " careers stopped on an error in all (see careers.csv)\n";
+
+  char closing[256];
+  std::snprintf(closing, sizeof closing,
+                "skerrow-sim: %zu careers, %zu levels played, %.0f game seconds in %.2f wall seconds on %d jobs "
+                "(%.0fx real time)\n",
+                results.size(), rows.size(), gameSeconds, wall, options.jobs, wall > 0 ? gameSeconds / wall : 0.0);
+  out << closing << "skerrow-sim: results in " << (options.out / "index.html").string() << '\n';
+  return stopped > 0 || !chartsProblem.empty() ? 1 : 0;
+}
+
+}  // namespace Skerrow::Sim
