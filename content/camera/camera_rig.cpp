@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "game/camera/camera_cinematic.h"
+#include "game/camera/camera_clear_view.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/camera_orbit.h"
 #include "game/camera/camera_smooth_follow.h"
@@ -58,6 +59,8 @@ CameraRigParts CameraRig::Build(Engine::SceneObject& camera, Engine::Node* playe
   parts.orbit->SetRadius(WorldScene::DecorInnerDistance - 0.5f);
   parts.orbit->SetHeight(2.6f);
   parts.orbit->SetLookHeight(1.1f);
+  // A palm crown or a rock that still stands in the line of the shot is not drawn.
+  camera.AddComponent<Skerrow::CameraClearView>();
 
   parts.follow = camera.AddComponent<Skerrow::CameraSmoothFollow>();
   parts.follow->SetTarget(&targetObject->GetNode());

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/tween/node_tweens.h"
+#include "game/camera/camera_clear_view.h"
 
 namespace Skerrow {
 
@@ -24,6 +25,7 @@ void CameraOrbit::Play() {
   _tween = Engine::NodeTweens::Rotate(pivotNode, target->EulerAngles(), _duration, Engine::RotateMode::ShortestWay);
   _closeIn.Kill();
   if (_radius > 0.0f) CloseIn(camera, *target);
+  if (auto* clearView = GetComponent<CameraClearView>()) clearView->Watch(*target, _lookHeight);
 }
 
 void CameraOrbit::CloseIn(Engine::Node& camera, Engine::Node& target) {

@@ -2,8 +2,8 @@
 // Swings the camera around its target, at its current distance and height, until it looks at
 // the target from the front: the win shot. Where scenery stands around the target (the
 // decoration of the last island), a set clearance brings the camera in to a distance and height
-// inside the ring of scenery as it swings, still looking at the target, so nothing stands
-// between the two.
+// inside the ring of scenery as it swings, still looking at the target; a CameraClearView on
+// the camera hides whatever still stands between the two.
 #include "engine/core/object.h"
 #include "engine/tween/tween.h"
 #include "framework/core/cached_behaviour.h"

@@ -8,7 +8,10 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "framework/events/messenger.h"
+#include "engine/render/mesh_factory.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/camera/camera_cinematic.h"
+#include "game/camera/camera_clear_view.h"
 #include "game/camera/camera_manager.h"
 #include "game/camera/camera_orbit.h"
 #include "game/camera/camera_smooth_follow.h"
@@ -71,6 +74,20 @@ class CameraRigsTest : public ::testing::Test {
     return camera;
   }
 
+  /// A camera behind `target` (10 m back, 5 up) whose win shot comes in to the level's
+  /// clearance: 3.3 m out, 2.6 m up, looking 1.1 m above the feet.
+  static Engine::SceneObject* WinShotCamera(Engine::SceneObject& target) {
+    const Vector3 at = target.GetNode().Position();
+    Engine::SceneObject* camera = CameraAt(at + Vector3(-10, 5, 0), at);
+    camera->AddComponent<CameraManager>();
+    auto* orbit = camera->AddComponent<CameraOrbit>();
+    orbit->SetTarget(&target.GetNode());
+    orbit->SetRadius(3.3f);
+    orbit->SetHeight(2.6f);
+    orbit->SetLookHeight(1.1f);
+    return camera;
+  }
+
   Engine::Runtime runtime;
 };
 
@@ -112,13 +129,7 @@ TEST_F(CameraRigsTest, OnAWinTheCameraOrbitsToTheFrontOfItsTargetAtItsDistanceAn
 TEST_F(CameraRigsTest, WithAClearanceTheOrbitComesInsideTheSceneryAndKeepsLookingAtTheTarget) {
   const Vector3 at(3.0f, 0.0f, 4.0f);
   Engine::SceneObject* target = Placed("Player", at, 90.0f);
-  Engine::SceneObject* camera = CameraAt(at + Vector3(-10, 5, 0), at);
-  camera->AddComponent<CameraManager>();
-  auto* orbit = camera->AddComponent<CameraOrbit>();
-  orbit->SetTarget(&target->GetNode());
-  orbit->SetRadius(3.3f);
-  orbit->SetHeight(2.6f);
-  orbit->SetLookHeight(1.1f);
+  Engine::SceneObject* camera = WinShotCamera(*target);
   runtime.Step(Frame);
 
   Messenger::Broadcast(GameEvent::Game_End, true);
@@ -129,6 +140,35 @@ TEST_F(CameraRigsTest, WithAClearanceTheOrbitComesInsideTheSceneryAndKeepsLookin
     EXPECT_NEAR(Engine::Angle(camera->GetNode().Forward(), look - position), 0.0f, 0.1f) << "at " << t;
   }
   ExpectNear(camera->GetNode().Position() - at, Vector3(3.3f, 2.6f, 0.0f), 1e-3f, "in front, inside the ring");
+}
+
+TEST_F(CameraRigsTest, SceneryInTheLineOfTheWinShotIsNoLongerDrawnAndTheRestIsLeftAlone) {
+  const Vector3 at(3.0f, 0.0f, 4.0f);
+  Engine::SceneObject* target = Placed("Player", at, 90.0f);
+  auto drawn = [](const char* name, const Vector3& position, const Vector3& size) {
+    Engine::SceneObject* object = Placed(name, position);
+    object->AddComponent<Engine::MeshRenderer>()->SetMesh(Engine::MeshFactory::Box(size));
+    return object->GetComponent<Engine::MeshRenderer>();
+  };
+  // The shot ends 3.3 m in front (+x) and 2.6 m up, looking 1.1 m above the feet.
+  Engine::MeshRenderer* crown = drawn("PalmCrown", at + Vector3(1.6f, 1.9f, 0.0f), Vector3(1.2f));
+  Engine::MeshRenderer* aside = drawn("RockAside", at + Vector3(1.6f, 1.9f, 4.0f), Vector3(1.2f));
+  Engine::MeshRenderer* ground = drawn("Island", at + Vector3(0.0f, -0.5f, 0.0f), Vector3(8.0f, 1.0f, 8.0f));
+  Engine::MeshRenderer* own = target->AddComponent<Engine::MeshRenderer>();
+  own->SetMesh(Engine::MeshFactory::Box(Vector3(1.0f, 2.0f, 1.0f)));
+
+  Engine::SceneObject* camera = WinShotCamera(*target);
+  auto* clearView = camera->AddComponent<CameraClearView>();
+  runtime.Step(Frame);
+  EXPECT_TRUE(crown->Enabled()) << "nothing is hidden before the shot";
+
+  Messenger::Broadcast(GameEvent::Game_End, true);
+  runtime.RunSeconds(1.6f);
+  EXPECT_FALSE(crown->Enabled()) << "the crown stood between the camera and the player";
+  EXPECT_TRUE(aside->Enabled());
+  EXPECT_TRUE(ground->Enabled()) << "the ground under the player";
+  EXPECT_TRUE(own->Enabled()) << "the player itself";
+  EXPECT_EQ(clearView->Hidden(), 1);
 }
 
 TEST_F(CameraRigsTest, ALostLevelLeavesTheCameraWhereItIs) {
