@@ -64,6 +64,8 @@ struct AutoplayJackpot {
   std::vector<int> hits;
   int coinsBefore = 0;
   int coinsAfter = 0;
+  /// Game seconds from the bonus scene's start to its win popup.
+  double seconds = 0.0;
 };
 
 struct AutoplayOptions {
@@ -73,6 +75,8 @@ struct AutoplayOptions {
       std::function<Skerrow::UpgradeUI*(const std::vector<Skerrow::UpgradeUI*>& affordable, int bought)>;
   /// Told of every level as its end popup is read; false stops the run there.
   using LevelPlayed = std::function<bool(const AutoplayLevel& level)>;
+  /// Told of every jackpot level as its win popup is read.
+  using JackpotPlayed = std::function<void(const AutoplayJackpot& jackpot)>;
 
   /// Levels to play, won or lost.
   int levels = 5;
@@ -85,6 +89,7 @@ struct AutoplayOptions {
   /// Empty: the cheapest affordable upgrade, again and again until none is.
   ChooseUpgrade chooseUpgrade{};
   LevelPlayed onLevel{};
+  JackpotPlayed onJackpot{};
 };
 
 class Autoplay {

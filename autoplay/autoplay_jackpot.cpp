@@ -105,6 +105,7 @@ void Autoplay::FinishJackpot(Engine::Runtime& runtime) {
   if (!win || !ReadyForTap(*win)) return;
   AutoplayJackpot& jackpot = _jackpots.back();
   jackpot.coinsAfter = Skerrow::DataManager::GameProgress().Coin();
+  jackpot.seconds = Now() - _levelStarted;
   _out << "jackpot: " << jackpot.hits.size() << " bombs |";
   for (int coins : jackpot.hits) {
     if (coins < 0)
@@ -114,6 +115,7 @@ void Autoplay::FinishJackpot(Engine::Runtime& runtime) {
   }
   _out << " | coins +" << jackpot.coinsAfter - jackpot.coinsBefore << " -> " << jackpot.coinsAfter << '\n';
   JackpotPicture("4-win");
+  if (_options.onJackpot) _options.onJackpot(jackpot);
   Engine::Button* next = win->BtnContinue();
   if (!next) {
     Fail("the win popup has no button");

@@ -70,16 +70,22 @@ CareerOutcome PlayCareer(const CareerSpec& spec, const std::function<void(const 
   int lastLevel = -1;
   AutoplayOptions options{.levels = INT_MAX, .skill = spec.skill};
   options.chooseUpgrade = ChooserFor(spec.buy);
-  options.onLevel = [&](const AutoplayLevel& played) {
-    attempt = played.levelIndex == lastLevel ? attempt + 1 : 1;
-    lastLevel = played.levelIndex;
+  // What every row of the career shares; the price is read once the level is over.
+  auto rowAt = [&](int level) {
     const GameProgress& progress = DataManager::GameProgress();
     LevelRow row;
-    row.level = played.levelIndex;
-    row.world = GameProgress::GetWorldIndex(played.levelIndex);
+    row.level = level;
+    row.world = GameProgress::GetWorldIndex(level);
     row.skillIndex = spec.skillIndex;
     row.skill = spec.skill;
     row.run = spec.run;
+    row.nextUpgradePrice = GameConfig::GetUpgradeCost(std::min(progress.HPLevel(), progress.DamageLevel()));
+    return row;
+  };
+  options.onLevel = [&](const AutoplayLevel& played) {
+    attempt = played.levelIndex == lastLevel ? attempt + 1 : 1;
+    lastLevel = played.levelIndex;
+    LevelRow row = rowAt(played.levelIndex);
     row.attempt = attempt;
     row.won = played.won;
     row.throws = played.throws;
@@ -87,7 +93,6 @@ CareerOutcome PlayCareer(const CareerSpec& spec, const std::function<void(const 
     row.coinsBefore = played.coinsBefore;
     row.coinsAfter = played.coinsAfter;
     row.upgradesBought = played.upgradesBought;
-    row.nextUpgradePrice = GameConfig::GetUpgradeCost(std::min(progress.HPLevel(), progress.DamageLevel()));
     row.seconds = played.seconds;
     onRow(row);
     outcome.level = played.levelIndex;
@@ -100,6 +105,17 @@ CareerOutcome PlayCareer(const CareerSpec& spec, const std::function<void(const 
       return false;
     }
     return true;
+  };
+  // A jackpot is always won, at the first go, and counts for no attempt at the next level.
+  options.onJackpot = [&](const AutoplayJackpot& played) {
+    LevelRow row = rowAt(DataManager::GameProgress().LevelIndex());
+    row.kind = LevelKind::Jackpot;
+    row.won = true;
+    row.jackpotBombs = static_cast<int>(played.hits.size());
+    row.coinsBefore = played.coinsBefore;
+    row.coinsAfter = played.coinsAfter;
+    row.seconds = played.seconds;
+    onRow(row);
   };
 
   NullBuffer nothing;

@@ -231,8 +231,8 @@ void WriteIndex(const std::filesystem::path& out, const SimOptions& options, con
   html << "<h1>Skerrow balance: levels " << options.from << " to " << options.to << "</h1>\n<p>" << options.runs
        << " careers per skill, each from level " << options.from << " on a fresh save; upgrades bought: "
        << Name(options.buy) << "; a career gives up after " << options.tries << " losses in a row on one level; seed "
-       << options.seed << ". Data: <a href=\"levels.csv\">levels.csv</a> (one row per level played), <a "
-          "href=\"summary.csv\">summary.csv</a> (per level and skill), <a href=\"careers.csv\">careers.csv</a>.</p>\n";
+       << options.seed << ". Data: <a href=\"levels.csv\">levels.csv</a> (one row per level played, jackpots included), "
+          "<a href=\"summary.csv\">summary.csv</a> (per level and skill), <a href=\"careers.csv\">careers.csv</a>.</p>\n";
 
   // How the careers ended, per skill.
   html << "<h2>Careers</h2>\n<table><tr><th>skill</th><th>finished</th><th>gave up</th><th>stopped</th>"

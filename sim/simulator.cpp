@@ -78,7 +78,7 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
   std::vector<CareerResult> results = PlayCareers(
       careers, options.jobs,
       [&](int career, const LevelRow& row) {
-        if (!row.won) return;
+        if (!row.won || row.kind == LevelKind::Jackpot) return;
         ++slots[static_cast<size_t>(career)];
         bar.Update(++done);
       },
@@ -94,6 +94,8 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
     return a.spec.skillIndex != b.spec.skillIndex ? a.spec.skillIndex < b.spec.skillIndex : a.spec.run < b.spec.run;
   });
   std::vector<LevelRow> rows;
+  // Jackpots come on top of the levels counted, as in the game's own summary.
+  size_t levelsPlayed = 0;
   double gameSeconds = 0.0;
   int stopped = 0;
   {
@@ -102,13 +104,18 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
     levels << LevelCsvHeader();
     ends << "skill,run,seed,end,last_level,levels_played,game_seconds,reason\n";
     for (const CareerResult& career : results) {
-      for (const LevelRow& row : career.rows) WriteLevelCsv(levels, row);
+      size_t duels = 0;
+      for (const LevelRow& row : career.rows) {
+        WriteLevelCsv(levels, row);
+        duels += row.kind == LevelKind::Level;
+      }
+      levelsPlayed += duels;
       rows.insert(rows.end(), career.rows.begin(), career.rows.end());
       const CareerOutcome& end = career.outcome;
       char line[160];
       std::snprintf(line, sizeof line, "%g,%d,%llu,%s,%d,%zu,%.3f,", static_cast<double>(career.spec.skill),
                     career.spec.run, static_cast<unsigned long long>(career.spec.seed), EndName(end.end), end.level,
-                    career.rows.size(), end.seconds);
+                    duels, end.seconds);
       ends << line << Quoted(end.reason) << '\n';
       gameSeconds += end.seconds;
       if (end.end == CareerEnd::Stopped) {
@@ -137,7 +144,7 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
   std::snprintf(closing, sizeof closing,
                 "skerrow-sim: %zu careers, %zu levels played, %.0f game seconds in %.2f wall seconds on %d jobs "
                 "(%.0fx real time)\n",
-                results.size(), rows.size(), gameSeconds, wall, options.jobs, wall > 0 ? gameSeconds / wall : 0.0);
+                results.size(), levelsPlayed, gameSeconds, wall, options.jobs, wall > 0 ? gameSeconds / wall : 0.0);
   out << closing << "skerrow-sim: results in " << (options.out / "index.html").string() << '\n';
   return stopped > 0 || !chartsProblem.empty() ? 1 : 0;
 }

@@ -43,6 +43,8 @@ void WilsonInterval(int wins, int trials, double& low, double& high) {
 std::vector<LevelSummary> Summarise(const std::vector<LevelRow>& rows) {
   std::map<std::pair<int, int>, Gathered> bySkillAndLevel;
   for (const LevelRow& row : rows) {
+    // A jackpot is no attempt at a level: its coins show in the next level's coins_before.
+    if (row.kind == LevelKind::Jackpot) continue;
     Gathered& gathered = bySkillAndLevel[{row.skillIndex, row.level}];
     LevelSummary& summary = gathered.summary;
     summary.level = row.level;
@@ -51,7 +53,7 @@ std::vector<LevelSummary> Summarise(const std::vector<LevelRow>& rows) {
     summary.skill = row.skill;
     ++summary.attempts;
     summary.wins += row.won ? 1 : 0;
-    gathered.throws.push_back(row.throws[0] + row.throws[1] + row.throws[2] + row.throws[3]);
+    gathered.throws.push_back(ThrowCount(row));
     gathered.seconds.push_back(row.seconds);
     gathered.lastCoins[row.run] = {row.coinsAfter, row.nextUpgradePrice};
   }

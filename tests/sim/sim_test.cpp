@@ -139,6 +139,46 @@ TEST_F(SimRunTest, TinyRunWritesOneRowPerLevelPlayedAndRepeatsOnAnyNumberOfJobs)
   EXPECT_EQ(Read(_root / "one" / "summary.csv"), summary);
 }
 
+TEST_F(SimRunTest, TheJackpotAfterAWonTowerLevelIsARowOfItsOwnThatTheSummaryLeavesOut) {
+  // Level 4 is the first tower; full skill wins it, so the jackpot comes before level 5.
+  SimOptions options = Tiny();
+  options.from = 4;
+  options.to = 5;
+  options.skills = {1.0f};
+  options.runs = 1;
+  ASSERT_EQ(Run("jackpot", options), 0) << printed;
+  const auto rows = Table(Read(_root / "jackpot" / "levels.csv"));
+  std::vector<std::string> kinds;
+  for (const auto& row : rows) kinds.push_back(row.at("kind") + " " + row.at("level"));
+  ASSERT_EQ(kinds, (std::vector<std::string>{"level 4", "jackpot 5", "level 5"}));
+
+  const auto& tower = rows[0];
+  const auto& jackpot = rows[1];
+  const auto& next = rows[2];
+  EXPECT_EQ(jackpot.at("world"), next.at("world")) << "the world of the level it names";
+  EXPECT_EQ(jackpot.at("attempt"), "1");
+  EXPECT_EQ(jackpot.at("won"), "1");
+  EXPECT_GT(std::stoi(jackpot.at("throws")), 0);
+  for (const char* zero : {"miss", "ok", "great", "perfect", "player_hp", "upgrades_bought"})
+    EXPECT_EQ(jackpot.at(zero), "0") << zero;
+  // The jackpot's pay is its own: from the tower's end balance to the one the next level starts from.
+  EXPECT_EQ(jackpot.at("coins_before"), tower.at("coins_after"));
+  EXPECT_GT(std::stoi(jackpot.at("coins_after")), std::stoi(jackpot.at("coins_before")));
+  EXPECT_GT(std::stod(jackpot.at("seconds")), 1.0);
+  EXPECT_EQ(next.at("attempt"), "1") << "the jackpot is no attempt at the level after it";
+
+  // The summary and careers.csv count the two duels only.
+  const auto summary = Table(Read(_root / "jackpot" / "summary.csv"));
+  ASSERT_EQ(summary.size(), 2u);
+  for (const auto& level : summary) {
+    EXPECT_EQ(level.at("attempts"), "1");
+    EXPECT_EQ(level.at("wins"), "1");
+  }
+  EXPECT_EQ(summary[0].at("median_coins"), tower.at("coins_after") + ".0");
+  EXPECT_EQ(summary[1].at("median_throws"), next.at("throws") + ".0");
+  EXPECT_EQ(Table(Read(_root / "jackpot" / "careers.csv")).at(0).at("levels_played"), "2");
+}
+
 TEST_F(SimRunTest, BuyingPoliciesDecideOnlyWhichUpgradeButtonsAreTapped) {
   struct Case {
     BuyPolicy buy;

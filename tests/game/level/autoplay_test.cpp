@@ -112,8 +112,11 @@ TEST_F(AutoplayTest, FromASavedJackpotItPlaysTheBonusLevelOnTopOfTheLevelsItCoun
   saved.SetLevelIndex(5);
   saved.SetCoin(100);
   saved.SetJackpotLevel(true);
+  std::vector<Skerrow::AutoplayJackpot> told;
+  Skerrow::AutoplayOptions options{.levels = 1, .skill = 0.5f};
+  options.onJackpot = [&](const Skerrow::AutoplayJackpot& jackpot) { told.push_back(jackpot); };
   bool ok = false;
-  const std::string printed = Play(runtime, {.levels = 1, .skill = 0.5f}, 7, ok);
+  const std::string printed = Play(runtime, options, 7, ok);
   ASSERT_TRUE(ok) << printed;
   EXPECT_EQ(recorder.Count("Jackpot_Turn"), 5) << recorder.Joined();
   EXPECT_EQ(recorder.Count("Jackpot_Aim"), 4);
@@ -131,6 +134,12 @@ TEST_F(AutoplayTest, FromASavedJackpotItPlaysTheBonusLevelOnTopOfTheLevelsItCoun
   EXPECT_EQ(hits, 4);
   EXPECT_GT(sum, 0) << printed;
   EXPECT_NE(printed.find("jackpot: 4 bombs |"), std::string::npos) << printed;
+  // Told once, at the win popup, with the same landings and balances it prints.
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].hits.size(), 4u);
+  EXPECT_EQ(told[0].coinsBefore, 100);
+  EXPECT_EQ(told[0].coinsAfter, 100 + sum);
+  EXPECT_GT(told[0].seconds, 1.0);
   EXPECT_NE(printed.find("| coins +" + std::to_string(sum) + " -> " + std::to_string(100 + sum)), std::string::npos)
       << printed;
   EXPECT_FALSE(Skerrow::DataManager::GameProgress().JackpotLevel());
