@@ -23,6 +23,8 @@ class CharacterBuilder {
   static Engine::Vector3 HandOffset();
   /// Height of the top of the head above the feet.
   static constexpr float Height = 1.8f;
+  /// Seconds from the Attack trigger to the arm's forward swing, when a thrown bomb leaves the hand.
+  static constexpr float ThrowDelay = 0.22f;
 };
 
 }  // namespace Content

@@ -36,7 +36,6 @@ using Engine::Vector3;
 namespace {
 
 constexpr float HPBarHeight = 2.15f;
-constexpr float ThrowDelay = 0.22f;  // the Attack motion's forward swing
 
 const Vector3 EmojiPlace{-1.0f, 2.7f, 0.0f};
 
@@ -55,7 +54,7 @@ void Thrower(SceneObject& root) {
   auto* attack = root.AddComponent<Skerrow::AttackComponent>();
   attack->SetBombTemplate(Engine::Template(CombatTemplates::BombName));
   attack->SetSpawnOffset(CharacterBuilder::HandOffset());
-  attack->SetDelay(ThrowDelay);
+  attack->SetDelay(CharacterBuilder::ThrowDelay);
 }
 
 // The ordinary enemy and the boss: a bomber whose body swings along its fall once knocked off.

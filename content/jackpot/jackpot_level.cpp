@@ -35,7 +35,6 @@ using Engine::Vector3;
 
 namespace {
 
-constexpr float ThrowDelay = 0.22f;  // the Attack motion's forward swing, as in the duel
 // The pieces' tops, where bombs land: the raft under them floats clear of the waves.
 constexpr float BoardTopY = 0.35f;
 const Color Wood = Color::FromHex(0xB07A4F);
@@ -84,7 +83,7 @@ Skerrow::JackpotThrower* BuildThrower() {
   thrower->SetAnimator(parts.model->GetComponent<Engine::Animator>());
   thrower->SetBombTemplate(Engine::Template(JackpotTemplates::Bomb));
   thrower->SetSpawnOffset(CharacterBuilder::HandOffset());
-  thrower->SetDelay(ThrowDelay);
+  thrower->SetDelay(CharacterBuilder::ThrowDelay);
   return thrower;
 }
 
