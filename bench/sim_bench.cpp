@@ -10,7 +10,7 @@
 namespace {
 
 void BM_Sim_ShortCareer(benchmark::State& state) {
-  const Skerrow::Sim::CareerSpec career{.skillIndex = 0, .skill = 0.9f, .run = 0, .seed = 1, .from = 0, .to = 3,
+  const Skerrow::Sim::CareerPlan career{.skillIndex = 0, .skill = 0.9f, .run = 0, .seed = 1, .from = 0, .to = 3,
                                         .tries = 5, .buy = Skerrow::Sim::BuyPolicy::Greedy};
   double gameSeconds = 0.0, wallSeconds = 0.0;
   for (auto _ : state) {

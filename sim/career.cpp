@@ -55,30 +55,30 @@ uint64_t CareerSeed(uint64_t seed, float skill, int run) {
   return SplitMix(SplitMix(seed) ^ SplitMix((static_cast<uint64_t>(skillBits) << 32) | static_cast<uint32_t>(run)));
 }
 
-CareerOutcome PlayCareer(const CareerSpec& spec, const std::function<void(const LevelRow&)>& onRow) {
+CareerOutcome PlayCareer(const CareerPlan& plan, const std::function<void(const LevelRow&)>& onRow) {
   CareerOutcome outcome;
-  outcome.level = spec.from;
+  outcome.level = plan.from;
   const std::filesystem::path saves = FreshSaveFolder();
   Engine::Files::SetPersistentDataPath(saves);
-  Engine::Random::InitState(spec.seed);
-  Engine::Random::SetCryptoSeed(spec.seed);
+  Engine::Random::InitState(plan.seed);
+  Engine::Random::SetCryptoSeed(plan.seed);
   Engine::Screen::SetSize(1080, 1920);
   DataManager::Reset();
-  DataManager::GameProgress().SetLevelIndex(spec.from);
+  DataManager::GameProgress().SetLevelIndex(plan.from);
 
   int attempt = 0;
   int lastLevel = -1;
-  AutoplayOptions options{.levels = INT_MAX, .skill = spec.skill};
-  options.chooseUpgrade = ChooserFor(spec.buy);
+  AutoplayOptions options{.levels = INT_MAX, .skill = plan.skill};
+  options.chooseUpgrade = ChooserFor(plan.buy);
   // What every row of the career shares; the price is read once the level is over.
   auto rowAt = [&](int level) {
     const GameProgress& progress = DataManager::GameProgress();
     LevelRow row;
     row.level = level;
     row.world = GameProgress::GetWorldIndex(level);
-    row.skillIndex = spec.skillIndex;
-    row.skill = spec.skill;
-    row.run = spec.run;
+    row.skillIndex = plan.skillIndex;
+    row.skill = plan.skill;
+    row.run = plan.run;
     row.nextUpgradePrice = GameConfig::GetUpgradeCost(std::min(progress.HPLevel(), progress.DamageLevel()));
     return row;
   };
@@ -96,11 +96,11 @@ CareerOutcome PlayCareer(const CareerSpec& spec, const std::function<void(const 
     row.seconds = played.seconds;
     onRow(row);
     outcome.level = played.levelIndex;
-    if (played.won && played.levelIndex >= spec.to) {
+    if (played.won && played.levelIndex >= plan.to) {
       outcome.end = CareerEnd::Finished;
       return false;
     }
-    if (!played.won && attempt >= spec.tries) {
+    if (!played.won && attempt >= plan.tries) {
       outcome.end = CareerEnd::GaveUp;
       return false;
     }

@@ -11,7 +11,7 @@
 
 namespace Skerrow::Sim {
 
-struct CareerSpec {
+struct CareerPlan {
   int skillIndex = 0;
   float skill = 1.0f;
   int run = 0;
@@ -46,9 +46,9 @@ struct CareerOutcome {
 /// is simulated alongside it or on how many processes.
 uint64_t CareerSeed(uint64_t seed, float skill, int run);
 
-/// Plays `spec` in this process and calls `onRow` after every level. It seeds the global
+/// Plays `plan` in this process and calls `onRow` after every level. It seeds the global
 /// generator, points saves at a new temporary folder (removed afterwards) and boots a runtime,
 /// so the process should play one career only: the career pool forks one for each.
-CareerOutcome PlayCareer(const CareerSpec& spec, const std::function<void(const LevelRow&)>& onRow);
+CareerOutcome PlayCareer(const CareerPlan& plan, const std::function<void(const LevelRow&)>& onRow);
 
 }  // namespace Skerrow::Sim

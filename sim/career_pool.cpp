@@ -41,10 +41,10 @@ bool WriteAll(int fd, const void* data, size_t size) {
 }
 
 // The player process: plays, streams, leaves without running the parent's exit handlers.
-[[noreturn]] void PlayInChild(const CareerSpec& spec, int fd) {
+[[noreturn]] void PlayInChild(const CareerPlan& plan, int fd) {
   CareerOutcome outcome;
   try {
-    outcome = PlayCareer(spec, [fd](const LevelRow& row) {
+    outcome = PlayCareer(plan, [fd](const LevelRow& row) {
       const Message tag = Message::Row;
       char packet[1 + sizeof(LevelRow)];
       std::memcpy(packet, &tag, 1);
@@ -112,10 +112,10 @@ std::string DeathOf(int status) {
 
 }  // namespace
 
-std::vector<CareerResult> PlayCareers(const std::vector<CareerSpec>& careers, int jobs, const RowSeen& onRow,
+std::vector<CareerResult> PlayCareers(const std::vector<CareerPlan>& careers, int jobs, const RowSeen& onRow,
                                       const CareerDone& onDone) {
   std::vector<CareerResult> results(careers.size());
-  for (size_t i = 0; i < careers.size(); ++i) results[i].spec = careers[i];
+  for (size_t i = 0; i < careers.size(); ++i) results[i].plan = careers[i];
   std::vector<Player> running;
   size_t next = 0;
   while (next < careers.size() || !running.empty()) {

@@ -10,7 +10,7 @@
 namespace Skerrow::Sim {
 
 struct CareerResult {
-  CareerSpec spec;
+  CareerPlan plan;
   std::vector<LevelRow> rows;
   CareerOutcome outcome;
 };
@@ -22,7 +22,7 @@ using CareerDone = std::function<void(int career, const CareerResult& result)>;
 
 /// Plays every career in `careers`, at most `jobs` at a time; the results come back in the
 /// order of `careers`. A player process that dies is a Stopped career with the signal named.
-std::vector<CareerResult> PlayCareers(const std::vector<CareerSpec>& careers, int jobs, const RowSeen& onRow = {},
+std::vector<CareerResult> PlayCareers(const std::vector<CareerPlan>& careers, int jobs, const RowSeen& onRow = {},
                                       const CareerDone& onDone = {});
 
 }  // namespace Skerrow::Sim

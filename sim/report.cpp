@@ -240,7 +240,7 @@ void WriteIndex(const std::filesystem::path& out, const SimOptions& options, con
   for (size_t skill = 0; skill < options.skills.size(); ++skill) {
     int finished = 0, gaveUp = 0, stopped = 0, firstGiveUp = -1;
     for (const CareerResult& career : careers) {
-      if (career.spec.skillIndex != static_cast<int>(skill)) continue;
+      if (career.plan.skillIndex != static_cast<int>(skill)) continue;
       const CareerOutcome& end = career.outcome;
       finished += end.end == CareerEnd::Finished;
       stopped += end.end == CareerEnd::Stopped;

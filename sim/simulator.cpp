@@ -44,8 +44,8 @@ int LevelsPerWorld() {
   }
 }
 
-std::vector<CareerSpec> Careers(const SimOptions& options) {
-  std::vector<CareerSpec> careers;
+std::vector<CareerPlan> Careers(const SimOptions& options) {
+  std::vector<CareerPlan> careers;
   for (size_t skill = 0; skill < options.skills.size(); ++skill)
     for (int run = 0; run < options.runs; ++run)
       careers.push_back({static_cast<int>(skill), options.skills[skill], run,
@@ -54,7 +54,7 @@ std::vector<CareerSpec> Careers(const SimOptions& options) {
   // The better players go further and play longest: started first, they do not hold up the end
   // of the run. Only the order of play changes; every career's seed is its own.
   std::stable_sort(careers.begin(), careers.end(),
-                   [](const CareerSpec& a, const CareerSpec& b) { return a.skill > b.skill; });
+                   [](const CareerPlan& a, const CareerPlan& b) { return a.skill > b.skill; });
   return careers;
 }
 
@@ -68,7 +68,7 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
     return 1;
   }
 
-  const std::vector<CareerSpec> careers = Careers(options);
+  const std::vector<CareerPlan> careers = Careers(options);
   const long levelsEach = options.to - options.from + 1;
   ProgressBar bar(err, levelsEach * static_cast<long>(careers.size()), progressBar);
   // A career's slots are done as it wins its levels, and all at once when it ends.
@@ -91,7 +91,7 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
   std::sort(results.begin(), results.end(), [](const CareerResult& a, const CareerResult& b) {
-    return a.spec.skillIndex != b.spec.skillIndex ? a.spec.skillIndex < b.spec.skillIndex : a.spec.run < b.spec.run;
+    return a.plan.skillIndex != b.plan.skillIndex ? a.plan.skillIndex < b.plan.skillIndex : a.plan.run < b.plan.run;
   });
   std::vector<LevelRow> rows;
   // Jackpots come on top of the levels counted, as in the game's own summary.
@@ -113,14 +113,14 @@ int RunSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
       rows.insert(rows.end(), career.rows.begin(), career.rows.end());
       const CareerOutcome& end = career.outcome;
       char line[160];
-      std::snprintf(line, sizeof line, "%g,%d,%llu,%s,%d,%zu,%.3f,", static_cast<double>(career.spec.skill),
-                    career.spec.run, static_cast<unsigned long long>(career.spec.seed), EndName(end.end), end.level,
+      std::snprintf(line, sizeof line, "%g,%d,%llu,%s,%d,%zu,%.3f,", static_cast<double>(career.plan.skill),
+                    career.plan.run, static_cast<unsigned long long>(career.plan.seed), EndName(end.end), end.level,
                     duels, end.seconds);
       ends << line << Quoted(end.reason) << '\n';
       gameSeconds += end.seconds;
       if (end.end == CareerEnd::Stopped) {
         if (stopped == 0)
-          err << "skerrow-sim: a career stopped (skill " << career.spec.skill << ", run " << career.spec.run
+          err << "skerrow-sim: a career stopped (skill " << career.plan.skill << ", run " << career.plan.run
               << ", level " << end.level << "): " << end.reason << '\n';
         ++stopped;
       }
