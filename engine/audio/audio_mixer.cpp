@@ -1,16 +1,38 @@
 #include "engine/audio/audio_mixer.h"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
+#endif
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <string>
+#include <thread>
 #include <vector>
 
-#include "engine/core/quiet_stderr.h"
 
 namespace Engine {
 
 namespace {
+
+// ALSA's own messages ("cannot find card '0'") go through a handler the library lets us set.
+// Looked up at run time: the game does not link ALSA, SDL loads it when it tries it.
+void SilentAlsa(const char*, int, const char*, int, const char*, ...) {}
+void QuietenAlsa() {
+#ifndef __EMSCRIPTEN__
+  static const bool done = [] {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return false;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) setHandler(&SilentAlsa);
+    return true;  // kept loaded: the handler lives in it
+  }();
+  (void)done;
+#endif
+}
+
 struct Voice {
   int id = 0;
   AudioClipPtr clip;
@@ -88,13 +110,27 @@ struct AudioMixer::Impl {
   }
 
   /// Said once a process: a test suite or a server opens and closes the mixer many times.
-  void TellSilent(const char* what) {
-    if (!toldSilent) std::fprintf(stderr, "skerrow: %s (%s); playing silently\n", what, SDL_GetError());
+  void TellSilent(const char* what, const std::string& why) {
+    if (!toldSilent) std::fprintf(stderr, "skerrow: %s (%s); playing silently\n", what, why.c_str());
     toldSilent = true;
   }
 
-  void Open() {
-    if (offline || unheard) return;
+  // The device opens on a thread of its own: SDL's drivers can take a tenth of a second to
+  // find there is no sound card (ALSA does), and the first frame should not wait for that.
+  // The opener touches nothing but its own result; the main thread takes the result over
+  // after joining it (Settle), so the voices need no lock until the device is playing.
+  struct Opened {
+    SDL_AudioDeviceID device = 0;
+    int rate = 48000;
+    bool started = false;  // the audio subsystem came up
+    std::string why;       // SDL's reason when nothing opened (its error text is per thread)
+  };
+  std::thread opener;
+  std::atomic<bool> openerDone{false};
+  Opened opened;
+
+  Opened OpenDevice() {
+    Opened result;
     SDL_AudioSpec want{};
     want.freq = 48000;
     want.format = AUDIO_F32SYS;
@@ -103,28 +139,65 @@ struct AudioMixer::Impl {
     want.callback = &Impl::Callback;
     want.userdata = this;
     SDL_AudioSpec have{};
-    int started = 0;
-    {
-      // The sound drivers SDL tries (PulseAudio, ALSA) complain on stderr on machines without
-      // sound; the reason that counts is SDL's, said below in the game's words.
-      QuietStderr quiet;
-      started = SDL_InitSubSystem(SDL_INIT_AUDIO);
-      if (started == 0) device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    // Not wrapped in QuietStderr as the video drivers' start-up is: that silences the whole
+    // process, and the main thread may have something to say meanwhile (a damaged save).
+    // ALSA, the one that complains on machines without sound, is told to keep quiet instead;
+    // the reason that counts is SDL's, said by Settle in the game's words.
+    QuietenAlsa();
+    result.started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    // Opened paused: nothing reads the voices until Settle starts it.
+    if (result.started) result.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (!result.device) {
+      result.why = SDL_GetError();
+      // Here too: shutting audio down waits for SDL's device-watching thread to notice.
+      if (result.started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    if (started != 0) {
-      TellSilent("no audio");
-      return;
-    }
-    if (!device) {
-      TellSilent("no audio device");
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      return;
-    }
-    deviceRate = have.freq > 0 ? have.freq : 48000;
-    SDL_PauseAudioDevice(device, 0);
+    if (result.device && have.freq > 0) result.rate = have.freq;
+    return result;
   }
 
+  void Open() {
+    if (offline || unheard) return;
+#ifdef __EMSCRIPTEN__
+    // A page has no threads to spare, and its audio opens at once anyway.
+    opened = OpenDevice();
+    TakeOver();
+#else
+    openerDone = false;
+    opener = std::thread([this] {
+      opened = OpenDevice();
+      SDL_TLSCleanup();  // SDL's error text for this thread, freed only for SDL's own threads
+      openerDone = true;
+    });
+#endif
+  }
+
+  /// Takes over the opener's result once it is done (with `wait`, waits for it).
+  void Settle(bool wait) {
+    if (!opener.joinable() || (!wait && !openerDone)) return;
+    opener.join();
+    TakeOver();
+  }
+
+  /// The device starts playing the voices started meanwhile, or they are dropped when there is none.
+  void TakeOver() {
+    if (!opened.started) {
+      TellSilent("no audio", opened.why);
+    } else if (!opened.device) {
+      TellSilent("no audio device", opened.why);
+    } else {
+      device = opened.device;
+      deviceRate = opened.rate;
+      SDL_PauseAudioDevice(device, 0);
+      return;
+    }
+    voices.clear();
+  }
+
+  bool Opening() const { return opener.joinable(); }
+
   void Close() {
+    Settle(true);
     if (device) {
       SDL_CloseAudioDevice(device);
       device = 0;
@@ -153,12 +226,22 @@ void AudioMixer::Release() {
   if (--_impl->users == 0) _impl->Close();
 }
 
-bool AudioMixer::HasDevice() const { return _impl->device != 0; }
+bool AudioMixer::HasDevice() const {
+  _impl->Settle(true);
+  return _impl->device != 0;
+}
+
+bool AudioMixer::Opening() const {
+  _impl->Settle(false);
+  return _impl->Opening();
+}
 
 int AudioMixer::Start(AudioClipPtr clip, float volume, bool loop) {
   int id = _impl->nextId++;
   if (_impl->nextId <= 0) _impl->nextId = 1;
-  if ((!_impl->device && !_impl->offline) || !clip) return id;  // silent: nothing to mix
+  _impl->Settle(false);
+  // Silent, nothing to mix; while the device opens, voices wait for it.
+  if ((!_impl->device && !_impl->offline && !_impl->Opening()) || !clip) return id;
   _impl->Locked([&] { _impl->voices.push_back(Voice{id, std::move(clip), 0.0, volume, 1.0f, loop, false}); });
   return id;
 }
@@ -195,7 +278,10 @@ int AudioMixer::ActiveVoices() const {
   return count;
 }
 
-bool AudioMixer::IsAudible() const { return _impl->device != 0 || _impl->offline; }
+bool AudioMixer::IsAudible() const {
+  _impl->Settle(true);
+  return _impl->device != 0 || _impl->offline;
+}
 
 void AudioMixer::SetPaused(bool paused) {
   _impl->Locked([&] { _impl->paused = paused; });
@@ -216,9 +302,13 @@ void AudioMixer::Render(float* out, int frames) {
   _impl->Locked([&] { _impl->Mix(out, frames); });
 }
 
-int AudioMixer::DeviceRate() const { return _impl->device ? _impl->deviceRate : 48000; }
+int AudioMixer::DeviceRate() const {
+  _impl->Settle(true);
+  return _impl->device ? _impl->deviceRate : 48000;
+}
 
 void AudioMixer::Collect() {
+  _impl->Settle(false);
   // Finished voices leave under the lock; their clips are freed here, off the audio thread.
   std::vector<Voice> finished;
   _impl->Locked([&] {

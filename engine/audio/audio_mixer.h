@@ -3,6 +3,8 @@
 // behind this header). When there is no device (no sound card, SDL_AUDIODRIVER=dummy in a
 // test, or the device fails to open) voices are accepted and dropped: the game runs the
 // same, only silent. Voices are started, changed and stopped from the main thread.
+// The device opens in the background (finding out there is none can take a tenth of a
+// second); voices started meanwhile play once it is open.
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
@@ -17,10 +19,13 @@ class AudioMixer {
   /// Opens the device for one more user (the first opens it); Release closes it after the last.
   void Acquire();
   void Release();
-  /// A device is open and playing.
+  /// A device is open and playing (waits for the opening to end).
   bool HasDevice() const;
-  /// Voices are heard: a device is open, or the mixer renders off line.
+  /// Voices are heard: a device is open, or the mixer renders off line (waits for the
+  /// opening to end).
   bool IsAudible() const;
+  /// The device is still being opened: HasDevice and IsAudible would wait for it.
+  bool Opening() const;
   /// While paused (the application in the background) the mix is silence and every voice
   /// keeps its place.
   void SetPaused(bool paused);
@@ -47,7 +52,7 @@ class AudioMixer {
   /// Mixes the next `frames` stereo frames of every voice into `out` (two floats a frame, at
   /// DeviceRate): what the device asks for on its own thread, done here on request.
   void Render(float* out, int frames);
-  /// Frames per second of the device (48000 off line).
+  /// Frames per second of the device (48000 off line; waits for the opening to end).
   int DeviceRate() const;
 
   ~AudioMixer();

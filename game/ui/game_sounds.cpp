@@ -1,8 +1,10 @@
 #include "game/ui/game_sounds.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
+#include <mutex>
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
@@ -39,6 +41,9 @@ std::vector<Engine::EffectPreset> GameSounds::LoadPresets() {
 
 const KestFramework::SoundBank& GameSounds::Bank(int sampleRate) {
   // Made once a process: the music takes a moment to render, and every scene and test shares it.
+  // A game with a device has it made on a thread of its own (see AwaitBank).
+  static std::mutex making;
+  const std::lock_guard<std::mutex> lock(making);
   static std::map<int, std::unique_ptr<KestFramework::SoundBank>> banks;
   std::unique_ptr<KestFramework::SoundBank>& bank = banks[sampleRate];
   if (!bank) {
@@ -58,20 +63,55 @@ const char* GameSounds::MusicOf(int buildIndex) {
 void GameSounds::Awake() {
   Engine::Runtime& runtime = Engine::Runtime::Current();
   runtime.DontDestroyOnLoad(&CacheSceneObject());
-  // Without a device nothing would be heard: the assets are still checked, nothing is rendered.
   runtime.GetSystem<Engine::AudioSystem>().EnsureDevice();
-  Engine::AudioMixer& mixer = Engine::AudioMixer::Instance();
-  if (!mixer.IsAudible()) {
-    LoadPresets();
-  } else {
-    _bank = &Bank(mixer.DeviceRate());
-    KestFramework::AudioManager& manager = AudioHelper::Instance();
-    for (const auto& [name, clip] : _bank->Effects()) manager.AddSound(name, clip);
-  }
+  // Checked at once, heard or not: a broken asset is said at start-up.
+  LoadPresets();
   Engine::Button::SetAnyClickListener([] { AudioHelper::PlaySound(SoundNames::Click); });
   // The bus empties at every scene load, just before this listener runs: subscribe again.
   _sceneLoadedListener = runtime.AddSceneLoadedListener([this](int buildIndex) { OnSceneLoaded(buildIndex); });
   OnSceneLoaded(runtime.ActiveSceneIndex());
+  AwaitBank();
+}
+
+void GameSounds::Update() { AwaitBank(); }
+
+void GameSounds::AwaitBank() {
+  if (_bank || _silent) return;
+  Engine::AudioMixer& mixer = Engine::AudioMixer::Instance();
+  if (!_rendering.valid()) {
+    if (mixer.Opening()) return;
+    // Without a device nothing would be heard: nothing is rendered.
+    if (!mixer.IsAudible()) {
+      _silent = true;
+      return;
+    }
+    const int rate = mixer.DeviceRate();
+#ifndef __EMSCRIPTEN__
+    // The music takes a quarter of a second to render: the splash goes on meanwhile.
+    if (mixer.HasDevice()) {
+      _rendering = std::async(std::launch::async, [rate] { return &Bank(rate); });
+      return;
+    }
+#endif
+    // Off line (tests, files) there is no frame to keep smooth, and a page has no thread to
+    // spare (nor music to render): made here and now.
+    return UseBank(Bank(rate));
+  }
+  if (_rendering.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  UseBank(*_rendering.get());
+}
+
+void GameSounds::UseBank(const KestFramework::SoundBank& bank) {
+  _bank = &bank;
+  KestFramework::AudioManager& manager = AudioHelper::Instance();
+  for (const auto& [name, clip] : _bank->Effects()) manager.AddSound(name, clip);
+  PlaySceneMusic(Engine::Runtime::Current().ActiveSceneIndex());
+}
+
+void GameSounds::PlaySceneMusic(int buildIndex) {
+  if (!_bank) return;
+  const std::string asset = MusicOf(buildIndex);
+  AudioHelper::Instance().CrossFadeMusic(_bank->Music(asset.substr(asset.rfind('/') + 1)), MusicFadeSeconds);
 }
 
 void GameSounds::OnDestroy() {
@@ -85,9 +125,7 @@ void GameSounds::OnSceneLoaded(int buildIndex) {
   Subscribe();
   _aiming = false;
   StopSweep();
-  if (!_bank) return;
-  const std::string asset = MusicOf(buildIndex);
-  AudioHelper::Instance().CrossFadeMusic(_bank->Music(asset.substr(asset.rfind('/') + 1)), MusicFadeSeconds);
+  PlaySceneMusic(buildIndex);
 }
 
 // The bus has just emptied itself for the new scene: what this held is gone, so it lets go

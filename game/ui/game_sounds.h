@@ -4,7 +4,9 @@
 // bus's news turned into cues (the power bar's sweep while the finger is held, the release,
 // the throws, the end of a game, the jackpot board). Cues that are not news on the bus
 // (explosions, hits, bridges, coins, upgrades, clicks) are played by name where they happen.
-// Everything goes through the AudioManager, so the settings' switches govern it.
+// Everything goes through the AudioManager, so the settings' switches govern it. With a
+// sound device the music renders in the background: the game is silent for its first moments.
+#include <future>
 #include <memory>
 
 #include "engine/core/object.h"
@@ -44,6 +46,8 @@ class GameSounds : public KestFramework::CachedBehaviour {
   static float SweepPitch(float power);
 
   void Awake() override;
+  /// Takes the sounds over once the device is open and they are made.
+  void Update() override;
   /// Keeps the sweep's pitch on the power bar's marker (moved by its tween, before this), so
   /// the aim can be heard.
   void LateUpdate() override;
@@ -52,6 +56,10 @@ class GameSounds : public KestFramework::CachedBehaviour {
  private:
   void Subscribe();
   void OnSceneLoaded(int buildIndex);
+  /// Starts making the sounds when the device's opening has ended, and uses them once made.
+  void AwaitBank();
+  void UseBank(const KestFramework::SoundBank& bank);
+  void PlaySceneMusic(int buildIndex);
   void GameEvent_OnTurn();
   void GameEvent_OnFireDown();
   void GameEvent_OnFireUp();
@@ -64,6 +72,8 @@ class GameSounds : public KestFramework::CachedBehaviour {
   bool StopSweep();
 
   const KestFramework::SoundBank* _bank = nullptr;
+  std::future<const KestFramework::SoundBank*> _rendering;
+  bool _silent = false;  // no device: nothing to make
   int _sceneLoadedListener = 0;
   bool _aiming = false;
   Engine::Ref<Engine::AudioSource> _sweep;

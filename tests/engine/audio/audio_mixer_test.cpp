@@ -104,3 +104,25 @@ TEST(MixerWithoutDevice, SaysOnceThatItPlaysSilentlyAndTakesVoicesAnyway) {
 }
 
 }  // namespace
+
+namespace {
+
+// The device opens in the background; what is started meanwhile is kept for it, and the
+// opening's answer is the same whenever it is asked for.
+TEST(MixerOpening, VoicesStartedWhileTheDeviceOpensPlayOnceItIs) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Engine::AudioMixer& mixer = Engine::AudioMixer::Instance();
+  auto clip = std::make_shared<Engine::AudioClip>("Hum", std::vector<float>(48000, 0.1f), 1, 48000);
+  mixer.Acquire();
+  const int voice = mixer.Start(clip, 1.0f, true);
+  EXPECT_NE(voice, 0);
+  EXPECT_TRUE(mixer.HasDevice());
+  EXPECT_FALSE(mixer.Opening());
+  EXPECT_TRUE(mixer.IsAudible());
+  EXPECT_EQ(mixer.ActiveVoices(), 1);
+  mixer.Release();
+  EXPECT_FALSE(mixer.HasDevice());
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace
