@@ -29,23 +29,30 @@ int RunWindow(const AppOptions& options) {
   settings.width = options.width.value_or(settings.width);
   settings.height = options.height.value_or(settings.height);
   if (options.samples) settings.samples = *options.samples;
-  std::unique_ptr<Engine::Window> window = Engine::Window::Open(settings);
-  Engine::Screen::SetSize(window->DrawableSize().x, window->DrawableSize().y);
 
+  // The game boots and takes its first step before the window opens: the splash's clock then
+  // runs while the graphics driver loads (most of a tenth of a second on software GL), and the
+  // first frame shows the splash already on its way. Until the window says otherwise, the
+  // screen is the size asked for.
+  Engine::Screen::SetSize(settings.width, settings.height);
+  std::unique_ptr<Engine::Window> window;
   AppSession session(options);
   Engine::Runtime& runtime = session.Runtime();
-  Engine::Renderer& renderer = window->GetRenderer();
-
   session.StartAutoplay([&](const std::string& fileName) {
-    session.TakeNamedScreenshot(renderer, window->Target(), fileName);
+    session.TakeNamedScreenshot(window->GetRenderer(), window->Target(), fileName);
   });
+  const Clock::time_point start = Clock::now();
+  auto secondsSinceStart = [start](Clock::time_point time) { return std::chrono::duration<double>(time - start).count(); };
+  Engine::FrameStepper stepper(0.0);
+  stepper.Advance(runtime, 0.0, false);
+
+  window = Engine::Window::Open(settings);
+  Engine::Renderer& renderer = window->GetRenderer();
+  Engine::Screen::SetSize(window->DrawableSize().x, window->DrawableSize().y);
 
   int frames = 0;
   int pacedRate = -1;
   bool warmedUp = false;
-  const Clock::time_point start = Clock::now();
-  auto secondsSinceStart = [start](Clock::time_point time) { return std::chrono::duration<double>(time - start).count(); };
-  Engine::FrameStepper stepper(0.0);
   while (window->PumpEvents(runtime) && !runtime.QuitRequested()) {
     Clock::time_point frameStart = Clock::now();
     Engine::Vector2Int drawable = window->DrawableSize();

@@ -4,6 +4,7 @@
 #include "content/combat/combat_templates.h"
 #include "content/combat/emoji_art.h"
 #include "content/hud/hud_art.h"
+#include "content/settings/settings_art.h"
 #include "content/ui/ui_sprites.h"
 #include "engine/core/named_textures.h"
 #include "game/config/aim_tier.h"
@@ -24,6 +25,16 @@ void ArtPreparer::Awake() {
       [] { CoinArt::ButtonOff(); },
       [] { CoinArt::Heart(); },
       [] { UiSprites::RoundedRect(); },
+      [] { SettingsArt::Home(); },
+      [] { SettingsArt::Reload(); },
+      [] { SettingsArt::Settings(); },
+      [] { SettingsArt::Cheat(); },
+      [] { SettingsArt::SoundOn(); },
+      [] { SettingsArt::SoundOff(); },
+      [] { SettingsArt::MusicOn(); },
+      [] { SettingsArt::MusicOff(); },
+      [] { SettingsArt::VibrationOn(); },
+      [] { SettingsArt::VibrationOff(); },
   };
   for (const char* name : {HudArt::WorldIconLagoon, HudArt::WorldIconReef, CombatTemplates::EnemySkinName, "WaterWaves"})
     _pieces.push_back([name] {
