@@ -31,21 +31,26 @@ int RunHeadless(const AppOptions& options) {
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
 
-  // The simulated clock runs faster than sound plays: the mix is made off line, a frame's worth
-  // after each frame step, and kept when --audio-wav asks for it.
+  // The simulated clock runs faster than sound plays: when --audio-wav asks for the sound, the
+  // mix is made off line, a frame's worth after each frame step. Otherwise nobody listens, and
+  // the music (tens of megabytes, a quarter of a second to render) is never made.
   Engine::AudioMixer& mixer = Engine::AudioMixer::Instance();
-  mixer.SetOffline(true);
+  if (options.audioWav)
+    mixer.SetOffline(true);
+  else
+    mixer.SetUnheard(true);
   std::unique_ptr<Engine::WavWriter> wav =
       options.audioWav ? std::make_unique<Engine::WavWriter>(*options.audioWav, 2, mixer.DeviceRate()) : nullptr;
   std::vector<float> block;
   double mixedUntil = 0.0;  // seconds of sound made so far
   auto mix = [&](double until) {
+    if (!wav) return;
     const auto frames = static_cast<int>(std::llround((until - mixedUntil) * mixer.DeviceRate()));
     if (frames <= 0) return;
     block.resize(2 * static_cast<size_t>(frames));
     mixer.Render(block.data(), frames);
     mixedUntil += static_cast<double>(frames) / mixer.DeviceRate();
-    if (wav) wav->Write(block.data(), block.size());
+    wav->Write(block.data(), block.size());
   };
 
   AppSession session(options);
