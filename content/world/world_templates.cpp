@@ -110,12 +110,15 @@ void RegisterBridge(const std::string& name, const WorldPalette& palette, bool b
                  });
 }
 
-// The sea's facets are 2.5 units wide. Only its middle, kept under the camera's view up to
-// the fog's end, is fine; it moves in steps of 40 units, where both its wander and the ripple
-// texture (eight units) repeat.
+// The sea's facets are 2.5 units wide. Only its middle is fine; it moves in steps of 40 units,
+// where both its wander and the ripple texture (eight units) repeat. Centred a fifth of the fog's
+// end (28 units) ahead of the camera, give or take half a step, it reaches from behind the camera
+// to at least 58 units ahead. Beyond that the facets are a few pixels, in fog, and wider ones
+// look the same: on a software rasteriser those tiny triangles cost more than their pixels.
 constexpr float SeaCell = 2.5f;
 constexpr float SeaStep = 40.0f;
-constexpr float SeaFineSize = 190.0f;
+constexpr float SeaFineSize = 100.0f;
+constexpr float SeaFineAheadShare = 0.2f;
 
 std::vector<MeshPtr> DecorationMeshes(const WorldPalette& palette, const DecorationLook& decoration) {
   std::vector<MeshPtr> meshes;
@@ -150,6 +153,10 @@ void RegisterWorld() {
   Engine::NamedTextures::Register("WaterWaves", [] {
     Engine::TexturePtr texture = Engine::TextureFactory::WaterRipples(128, 5);
     texture->repeat = true;
+    // Nearest texels, no mipmaps: the ripples only lift the light by 7%, so neither blocks near
+    // the camera nor sparkle in the fog show, and the sea's pixels (most of the screen) skip a
+    // filtered lookup that cost a tenth of a software-rendered frame.
+    texture->linearFilter = false;
     return texture;
   });
 
@@ -182,7 +189,9 @@ void RegisterWorld() {
       [](SceneObject& root) {
         root.GetNode().SetPosition(Vector3(0.0f, WorldTemplates::WaterY, WorldTemplates::SeaCentreZ));
         root.AddComponent<Skerrow::WaterScript>()->SetWaterMaterial(WaterMaterial());
-        root.AddComponent<SeaFollowsView>()->SetStep(SeaStep);
+        auto* follows = root.AddComponent<SeaFollowsView>();
+        follows->SetStep(SeaStep);
+        follows->SetAheadShare(SeaFineAheadShare);
       });
 }
 

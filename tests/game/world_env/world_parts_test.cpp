@@ -113,12 +113,15 @@ TEST_F(WorldPartsTest, TheSeaFollowsTheViewInWholeStepsOfItsPattern) {
     EXPECT_EQ(sea.y, placed.y);
     for (float moved : {sea.x - placed.x, sea.z - placed.z})
       EXPECT_NEAR(std::remainder(moved, 40.0f), 0.0f, 1e-3f) << moved;
-    // Its middle within half a step (each way) of the point 0.45 fog ends ahead on the water.
+    // Its middle within half a step (each way) of the point 0.2 fog ends ahead on the water.
     Vector3 ahead = eye->GetNode().Forward();
     ahead.y = 0.0f;
-    const Vector3 target = glm::length(ahead) > 0.1f ? c.position + glm::normalize(ahead) * 63.0f : c.position;
+    const Vector3 target = glm::length(ahead) > 0.1f ? c.position + glm::normalize(ahead) * 28.0f : c.position;
     EXPECT_LE(std::fabs(sea.x - target.x), 20.0f + 1e-3f);
     EXPECT_LE(std::fabs(sea.z - target.z), 20.0f + 1e-3f);
+    // The fine facets (100 units across) reach under and behind the camera.
+    EXPECT_LE(std::fabs(sea.x - c.position.x), 50.0f - 2.0f);
+    EXPECT_LE(std::fabs(sea.z - c.position.z), 50.0f - 2.0f);
   }
 }
 
