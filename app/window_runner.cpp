@@ -39,7 +39,7 @@ int RunWindow(const AppOptions& options) {
   AppSession session(options);
   Engine::Runtime& runtime = session.Runtime();
   session.StartAutoplay([&](const std::string& fileName) {
-    session.TakeNamedScreenshot(window->GetRenderer(), window->Target(), fileName);
+    if (window) session.TakeNamedScreenshot(window->GetRenderer(), window->Target(), fileName);
   });
   const Clock::time_point start = Clock::now();
   auto secondsSinceStart = [start](Clock::time_point time) { return std::chrono::duration<double>(time - start).count(); };
