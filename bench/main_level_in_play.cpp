@@ -39,7 +39,10 @@ MainLevelInPlay::MainLevelInPlay()
   std::filesystem::remove_all(_data);
   Engine::Files::SetPersistentDataPath(_data);
   Skerrow::DataManager::Reset();
+  // Both random sources seeded (the decorations are shuffled from the cryptographic one), so
+  // every run draws the same level.
   Engine::Random::InitState(7);
+  Engine::Random::SetCryptoSeed(7);
   _runtime = std::make_unique<Engine::Runtime>();
   Content::RegisterAll();
   _runtime->Boot(0);
@@ -66,6 +69,7 @@ MainLevelInPlay::~MainLevelInPlay() {
   KestFramework::Messenger::ResetForTests();
   Skerrow::DataManager::Reset();
   Engine::Files::SetPersistentDataPath(std::nullopt);
+  Engine::Random::SetCryptoSeed(std::nullopt);
   std::filesystem::remove_all(_data);
 }
 
