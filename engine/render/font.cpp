@@ -17,7 +17,9 @@ constexpr int Spread = 8;  // the distance field's reach, in raster pixels
 // Baked when the font loads: every character the game's own texts use (printable ASCII), so
 // no frame waits for one; anything else is rasterised on first use, as fast.
 constexpr char32_t FirstBaked = U' ', LastBaked = U'~';
-constexpr int AtlasSize = 1024;
+// The baked set fills about a quarter of a 1024-square atlas: half of one holds it with room
+// for some eighty more glyphs, at half the memory (twice: here and on the GPU).
+constexpr int AtlasWidth = 1024, AtlasHeight = 512;
 constexpr int Padding = 1;
 }  // namespace
 
@@ -36,12 +38,12 @@ struct Font::Impl {
   }
 
   bool Reserve(int width, int height, int& x, int& y) {
-    if (cursorX + width + Padding > AtlasSize) {
+    if (cursorX + width + Padding > AtlasWidth) {
       cursorX = 0;
       cursorY += rowHeight + Padding;
       rowHeight = 0;
     }
-    if (cursorY + height + Padding > AtlasSize || width + Padding > AtlasSize) return false;
+    if (cursorY + height + Padding > AtlasHeight || width + Padding > AtlasWidth) return false;
     x = cursorX;
     y = cursorY;
     cursorX += width + Padding;
@@ -71,7 +73,7 @@ struct Font::Impl {
     for (int row = 0; row < rows; ++row) {
       const uint8_t* source = field.values.data() + static_cast<size_t>(row) * static_cast<size_t>(width);
       const int ty = y + rows - 1 - row;
-      std::copy(source, source + width, pixels.begin() + static_cast<std::ptrdiff_t>(ty) * AtlasSize + x);
+      std::copy(source, source + width, pixels.begin() + static_cast<std::ptrdiff_t>(ty) * AtlasWidth + x);
     }
     atlas->MarkDirty();
     glyph.atlasMin = Vector2(static_cast<float>(x), static_cast<float>(y));
@@ -95,7 +97,8 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& path) {
     throw FontError("cannot read font '" + path.string() + "' (missing or not a font file)");
   if (FT_Set_Pixel_Sizes(impl->face, 0, RasterSize) != 0)
     throw FontError("font '" + path.string() + "' has no scalable outlines");
-  impl->atlas = std::make_shared<Texture>(AtlasSize, AtlasSize, Texture::Format::Alpha8);
+  impl->atlas = std::make_shared<Texture>(AtlasWidth, AtlasHeight, Texture::Format::Alpha8);
+  impl->atlas->dynamic = true;  // a character first seen mid-game joins it
   for (char32_t codepoint = FirstBaked; codepoint <= LastBaked; ++codepoint)
     impl->glyphs.emplace(codepoint, impl->Rasterise(codepoint));
   impl->atlas->MarkDirty();

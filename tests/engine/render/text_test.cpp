@@ -100,6 +100,8 @@ TEST(FontTest, BakesPrintableAsciiAheadAndAddsOtherCharactersOnUse) {
   EXPECT_TRUE(accented.visible);
   EXPECT_GT(font->Atlas()->Version(), baked);
   EXPECT_GT(accented.advance, 0.0f);
+  // Room is left past the baked set: the accented Latin letters all find a place.
+  for (char32_t c = U'\u00C0'; c <= U'\u00FF'; ++c) EXPECT_TRUE(font->GetGlyph(c).visible) << static_cast<int>(c);
 }
 
 // A distance field of a square: 128 on its edge, rising inside and falling outside with the
