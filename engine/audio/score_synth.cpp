@@ -6,6 +6,7 @@
 #include <memory>
 
 #ifdef SKERROW_HAVE_FLUIDSYNTH
+#include <dlfcn.h>
 #include <fluidsynth.h>
 #endif
 
@@ -29,6 +30,44 @@ bool ScoreSynth::Available() { return true; }
 
 namespace {
 
+// FluidSynth is opened only when music is made, not linked: it brings a dozen libraries of
+// its own (GLib, JACK, PulseAudio, libsndfile and their codecs), and a game with no sound
+// device, or a test, never makes music and so never maps them.
+#define SKERROW_FLUID_FUNCTIONS(X)                                                                       \
+  X(fluid_set_log_function) X(new_fluid_settings) X(delete_fluid_settings) X(fluid_settings_setnum)     \
+  X(fluid_settings_setint) X(new_fluid_synth) X(delete_fluid_synth) X(fluid_synth_sfload)               \
+  X(fluid_synth_set_gain) X(fluid_synth_program_change) X(fluid_synth_cc) X(fluid_synth_noteon)         \
+  X(fluid_synth_noteoff) X(fluid_synth_write_float)
+
+struct FluidSynth {
+#define SKERROW_FLUID_POINTER(name) decltype(&::name) name = nullptr;
+  SKERROW_FLUID_FUNCTIONS(SKERROW_FLUID_POINTER)
+#undef SKERROW_FLUID_POINTER
+};
+
+/// The library's functions, opened on first use and kept. Throws AudioError naming the
+/// library and what the loader said when it is missing or lacks one of them.
+const FluidSynth& OpenFluidSynth() {
+  static const FluidSynth opened = [] {
+    // The name the build linked against (its major version), then the unversioned one.
+    void* library = nullptr;
+    std::string tried;
+    for (const char* name : {SKERROW_FLUIDSYNTH_LIBRARY, "libfluidsynth.so"}) {
+      if ((library = dlopen(name, RTLD_NOW | RTLD_LOCAL))) break;
+      tried += std::string(tried.empty() ? "" : "; ") + dlerror();
+    }
+    if (!library) throw AudioError("the music synthesiser (FluidSynth) cannot be loaded: " + tried);
+    FluidSynth functions;
+#define SKERROW_FLUID_LOOKUP(name)                                                                   \
+  functions.name = reinterpret_cast<decltype(functions.name)>(dlsym(library, #name));                \
+  if (!functions.name) throw AudioError(std::string("the music synthesiser (FluidSynth) has no ") + #name);
+    SKERROW_FLUID_FUNCTIONS(SKERROW_FLUID_LOOKUP)
+#undef SKERROW_FLUID_LOOKUP
+    return functions;
+  }();
+  return opened;
+}
+
 struct Event {
   size_t frame;
   bool on;
@@ -41,17 +80,18 @@ void QuietLog(int, const char*, void*) {}
 }  // namespace
 
 AudioClipPtr ScoreSynth::Render(const Score& score, const std::filesystem::path& soundFont, int sampleRate) {
-  for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) fluid_set_log_function(level, QuietLog, nullptr);
-  std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings(new_fluid_settings(), delete_fluid_settings);
+  const FluidSynth& fluid = OpenFluidSynth();
+  for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) fluid.fluid_set_log_function(level, QuietLog, nullptr);
+  std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings(fluid.new_fluid_settings(), fluid.delete_fluid_settings);
   if (!settings) throw AudioError(score.name + ": the synthesiser's settings cannot be made");
-  fluid_settings_setnum(settings.get(), "synth.sample-rate", sampleRate);
-  fluid_settings_setint(settings.get(), "synth.threadsafe-api", 0);
-  fluid_settings_setint(settings.get(), "synth.cpu-cores", 1);
-  std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> synth(new_fluid_synth(settings.get()), delete_fluid_synth);
+  fluid.fluid_settings_setnum(settings.get(), "synth.sample-rate", sampleRate);
+  fluid.fluid_settings_setint(settings.get(), "synth.threadsafe-api", 0);
+  fluid.fluid_settings_setint(settings.get(), "synth.cpu-cores", 1);
+  std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> synth(fluid.new_fluid_synth(settings.get()), fluid.delete_fluid_synth);
   if (!synth) throw AudioError(score.name + ": the synthesiser cannot be made");
-  if (fluid_synth_sfload(synth.get(), soundFont.string().c_str(), 1) == FLUID_FAILED)
+  if (fluid.fluid_synth_sfload(synth.get(), soundFont.string().c_str(), 1) == FLUID_FAILED)
     throw AudioError(soundFont.string() + ": not a SoundFont the synthesiser can load");
-  fluid_synth_set_gain(synth.get(), 0.5f);
+  fluid.fluid_synth_set_gain(synth.get(), 0.5f);
 
   // Melodic tracks take channels 0..15 but 9, which General MIDI keeps for drums.
   std::vector<Event> events;
@@ -62,10 +102,10 @@ AudioClipPtr ScoreSynth::Render(const Score& score, const std::filesystem::path&
     if (!track.drums) {
       if (nextChannel == 9) ++nextChannel;
       channel = nextChannel++ % 16;
-      fluid_synth_program_change(synth.get(), channel, std::clamp(track.program, 0, 127));
+      fluid.fluid_synth_program_change(synth.get(), channel, std::clamp(track.program, 0, 127));
     }
-    fluid_synth_cc(synth.get(), channel, 7, std::clamp(track.volume, 0, 127));
-    fluid_synth_cc(synth.get(), channel, 10, std::clamp(track.pan, 0, 127));
+    fluid.fluid_synth_cc(synth.get(), channel, 7, std::clamp(track.volume, 0, 127));
+    fluid.fluid_synth_cc(synth.get(), channel, 10, std::clamp(track.pan, 0, 127));
     for (const ScoreNote& note : track.notes) {
       auto on = static_cast<size_t>(std::llround(note.beat * framesPerBeat));
       auto off = static_cast<size_t>(std::llround((note.beat + note.length) * framesPerBeat));
@@ -86,13 +126,13 @@ AudioClipPtr ScoreSynth::Render(const Score& score, const std::filesystem::path&
   while (at < loopFrames + tailFrames) {
     while (next < events.size() && events[next].frame <= at) {
       const Event& e = events[next++];
-      if (e.on) fluid_synth_noteon(synth.get(), e.channel, e.key, e.velocity);
-      else fluid_synth_noteoff(synth.get(), e.channel, e.key);
+      if (e.on) fluid.fluid_synth_noteon(synth.get(), e.channel, e.key, e.velocity);
+      else fluid.fluid_synth_noteoff(synth.get(), e.channel, e.key);
     }
     size_t until = next < events.size() ? std::min(events[next].frame, loopFrames + tailFrames) : loopFrames + tailFrames;
     size_t count = std::min<size_t>(until - at, 4096);
     if (count == 0) continue;
-    fluid_synth_write_float(synth.get(), static_cast<int>(count), rendered.data(), static_cast<int>(2 * at), 2,
+    fluid.fluid_synth_write_float(synth.get(), static_cast<int>(count), rendered.data(), static_cast<int>(2 * at), 2,
                             rendered.data(), static_cast<int>(2 * at + 1), 2);
     at += count;
   }
