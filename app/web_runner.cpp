@@ -97,6 +97,8 @@ class WebGame {
     settings.width = _options.width.value_or(settings.width);
     settings.height = _options.height.value_or(settings.height);
     _window = Engine::Window::Open(settings);
+    // The page's one renderer reads no texture back: the GPU's copy of the art is enough.
+    _window->GetRenderer().SetReleasesUploadedPixels(true);
     SDL_SetEventFilter(FirstFingerOnly, &_firstFinger);
     UpdateScreenSize();
     _session = std::make_unique<AppSession>(_options);

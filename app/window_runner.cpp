@@ -48,6 +48,9 @@ int RunWindow(const AppOptions& options) {
 
   window = Engine::Window::Open(settings);
   Engine::Renderer& renderer = window->GetRenderer();
+  // The window's renderer is the only one here and nothing reads a texture back: once the
+  // GPU has the art, the copy in memory is not needed.
+  renderer.SetReleasesUploadedPixels(true);
   Engine::Screen::SetSize(window->DrawableSize().x, window->DrawableSize().y);
 
   int frames = 0;

@@ -1,6 +1,8 @@
 #include "engine/core/texture.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace Engine {
 
@@ -12,9 +14,16 @@ Texture::Texture(int width, int height, Format format)
     : _width(std::max(1, width)), _height(std::max(1, height)), _format(format),
       _pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height) * static_cast<size_t>(BytesPerPixel()), 0) {}
 
+size_t Texture::IndexOf(int x, int y) const {
+  if (_released)
+    throw std::logic_error("a " + std::to_string(_width) + "x" + std::to_string(_height) +
+                           " texture's pixels were read or written after the renderer released them");
+  return (static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)) * BytesPerPixel();
+}
+
 void Texture::SetPixel(int x, int y, const Color& color) {
   if (x < 0 || y < 0 || x >= _width || y >= _height) return;
-  size_t i = (static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)) * BytesPerPixel();
+  size_t i = IndexOf(x, y);
   if (_format == Format::Alpha8) {
     _pixels[i] = ToByte(color.a);
     return;
@@ -28,7 +37,7 @@ void Texture::SetPixel(int x, int y, const Color& color) {
 Color Texture::GetPixel(int x, int y) const {
   x = std::clamp(x, 0, _width - 1);
   y = std::clamp(y, 0, _height - 1);
-  size_t i = (static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)) * BytesPerPixel();
+  size_t i = IndexOf(x, y);
   if (_format == Format::Alpha8) return Color(1.0f, 1.0f, 1.0f, _pixels[i] / 255.0f);
   return Color(_pixels[i] / 255.0f, _pixels[i + 1] / 255.0f, _pixels[i + 2] / 255.0f, _pixels[i + 3] / 255.0f);
 }
@@ -37,6 +46,11 @@ void Texture::Fill(const Color& color) {
   for (int y = 0; y < _height; ++y)
     for (int x = 0; x < _width; ++x) SetPixel(x, y, color);
   MarkDirty();
+}
+
+void Texture::ReleasePixels() {
+  std::vector<uint8_t>().swap(_pixels);
+  _released = true;
 }
 
 std::shared_ptr<Sprite> Sprite::FromTexture(TexturePtr texture, float pixelsPerUnit) {

@@ -23,20 +23,30 @@ class Texture {
   int Height() const { return _height; }
   std::vector<uint8_t>& Pixels() { return _pixels; }
   const std::vector<uint8_t>& Pixels() const { return _pixels; }
+  /// The accessors below throw std::logic_error once the pixels were released.
   void SetPixel(int x, int y, const Color& color);
   Color GetPixel(int x, int y) const;
   void Fill(const Color& color);
+  /// Frees the pixels once the GPU holds its own copy (Renderer::SetReleasesUploadedPixels);
+  /// Pixels() is empty from then on.
+  void ReleasePixels();
+  bool PixelsReleased() const { return _released; }
   /// Call after writing Pixels() directly, so the renderer uploads again.
   void MarkDirty() { ++_version; }
   uint64_t Version() const { return _version; }
   bool linearFilter = true;
   bool repeat = false;
+  /// Written again after it is first drawn (the glyph atlas): its pixels are never released.
+  bool dynamic = false;
 
  private:
   int _width, _height;
   Format _format;
   std::vector<uint8_t> _pixels;
   uint64_t _version = 1;
+  bool _released = false;
+
+  size_t IndexOf(int x, int y) const;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

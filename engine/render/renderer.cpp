@@ -26,6 +26,8 @@ void Renderer::Render(Runtime& runtime, const RenderTarget& target, const std::v
 
 bool Renderer::WarmUp(const RenderTarget& target, double budgetSeconds) { return _backend->WarmUp(target, budgetSeconds); }
 
+void Renderer::SetReleasesUploadedPixels(bool release) { _backend->SetReleasesUploadedPixels(release); }
+
 std::shared_ptr<Texture> Renderer::ReadPixels(const RenderTarget& target) { return _backend->ReadPixels(target); }
 
 std::string Renderer::Description() const { return _backend->Description(); }

@@ -69,6 +69,10 @@ class Renderer {
   /// drawing nothing visible into `target`. Call it a frame at a time while a splash shows;
   /// true once all is prepared, so the first frames of a level draw at their usual pace.
   bool WarmUp(const RenderTarget& target, double budgetSeconds);
+  /// With true, a texture's pixels are freed once the GPU has them (all but `dynamic` ones),
+  /// so the art is not held twice. Only for a process with this one renderer that reads no
+  /// texture back: the game's window. Off by default.
+  void SetReleasesUploadedPixels(bool release);
   const RenderStats& Stats() const { return _stats; }
   /// "OpenGL 4.5 (Core Profile) Mesa ... on llvmpipe ..." or "null".
   std::string Description() const;

@@ -18,6 +18,8 @@ class Renderer::Backend {
   /// Prepares the driver's code for the ways frames are drawn into `target`, for about
   /// `budgetSeconds`; true once nothing is left to prepare.
   virtual bool WarmUp(const RenderTarget& /*target*/, double /*budgetSeconds*/) { return true; }
+  /// Frees each texture's pixels after its upload (a backend without a GPU keeps them).
+  virtual void SetReleasesUploadedPixels(bool /*release*/) {}
 };
 
 /// Counts what a GL backend would draw, without a GPU.

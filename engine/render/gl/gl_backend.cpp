@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <chrono>
 #include <functional>
+#include <stdexcept>
 #include <unordered_map>
 
 #ifndef __EMSCRIPTEN__
@@ -92,6 +93,7 @@ class GlBackend : public Renderer::Backend {
   std::shared_ptr<Texture> ReadPixels(const RenderTarget& target) override;
   std::string Description() const override;
   bool WarmUp(const RenderTarget& target, double budgetSeconds) override;
+  void SetReleasesUploadedPixels(bool release) override { _releasesUploadedPixels = release; }
 
  private:
   struct GpuMesh {
@@ -153,6 +155,7 @@ class GlBackend : public Renderer::Backend {
   Offscreen _offscreen;
   int _passSerial = 0;
   int _maxSamples = 0;
+  bool _releasesUploadedPixels = false;
   RenderStats* _stats = nullptr;
   std::vector<std::function<void()>> _warmUps;
   size_t _warmedUp = 0;
@@ -417,6 +420,8 @@ void GlBackend::BindTexture(const TexturePtr& texture) {
   if (!gpu.id) glGenTextures(1, &gpu.id);
   glBindTexture(GL_TEXTURE_2D, gpu.id);
   if (gpu.owner.lock() != texture || gpu.version != texture->Version()) {
+    if (texture->PixelsReleased())
+      throw std::logic_error("a texture whose pixels were released after upload was changed or drawn by another renderer");
     const bool alpha = texture->GetFormat() == Texture::Format::Alpha8;
 #ifdef __EMSCRIPTEN__
     // WebGL 2 has no texture swizzle: a one-channel texture goes up as white with its channel in
@@ -452,6 +457,7 @@ void GlBackend::BindTexture(const TexturePtr& texture) {
     gpu.owner = texture;
     gpu.version = texture->Version();
     ++_stats->uploads;
+    if (_releasesUploadedPixels && !texture->dynamic) texture->ReleasePixels();
   }
 }
 

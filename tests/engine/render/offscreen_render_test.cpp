@@ -100,6 +100,32 @@ TEST_F(OffscreenRenderTest, SpriteAlphaBlendsOverWhatIsBehind) {
   EXPECT_TRUE(ColorNear(Draw()->GetPixel(32, 32), Color(1, 0.5f, 0)));
 }
 
+// The window's renderer frees a texture's pixels once the GPU has them: the sprite draws on,
+// frame after frame, while the glyph atlas (written to whenever a new character shows up)
+// keeps its own; a released texture refuses to be read rather than reading freed memory.
+TEST_F(OffscreenRenderTest, UploadedPixelsReleasedForTheWindowStillDraw) {
+  struct ReleaseWhileHere {
+    ReleaseWhileHere() { renderer->SetReleasesUploadedPixels(true); }
+    ~ReleaseWhileHere() { renderer->SetReleasesUploadedPixels(false); }
+  } releasing;
+  AddCamera(Vector3(0, 0, -5), Vector3(0.0f), Color::Black());
+  auto texture = std::make_shared<Texture>(2, 2);
+  texture->Fill(Color(1, 0.5f, 0, 1));
+  SceneObject* object = SceneObject::Create("Sprite");
+  object->GetNode().SetLocalScale(Vector3(4.0f));
+  object->AddComponent<SpriteRenderer>()->SetSprite(Sprite::FromTexture(texture, 1.0f));
+  SceneObject* labelObject = SceneObject::Create("Label");
+  labelObject->GetNode().SetPosition(Vector3(1.5f, 1.5f, -0.1f));  // off the centre, in front
+  auto* label = labelObject->AddComponent<WorldText>();
+  label->SetText("8");
+  for (int frame = 0; frame < 2; ++frame) EXPECT_TRUE(ColorNear(Draw()->GetPixel(32, 32), Color(1, 0.5f, 0))) << frame;
+  EXPECT_TRUE(texture->PixelsReleased());
+  EXPECT_TRUE(texture->Pixels().empty());
+  EXPECT_THROW(texture->GetPixel(0, 0), std::logic_error);
+  EXPECT_THROW(texture->Fill(Color::White()), std::logic_error);
+  EXPECT_FALSE(label->GetFont()->Atlas()->PixelsReleased());
+}
+
 TEST_F(OffscreenRenderTest, CameraSkipsLayersOutsideItsCullingMask) {
   Camera* camera = AddCamera(Vector3(0, 0, -5), Vector3(0.0f), Background);
   AddFrontLight();
