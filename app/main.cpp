@@ -2,6 +2,9 @@
 // Exit codes: 0 success, 1 a failure (the reason printed), 2 a bad option.
 #include <cstdio>
 #include <exception>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/options.h"
 #include "engine/render/render_error.h"
@@ -13,6 +16,13 @@
 #endif
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Buffers of 96 KiB and up (art being painted, mipmap levels, meshes being built) are
+  // mapped for themselves and go back to the system when freed. glibc's own bound rises
+  // as such buffers are freed, and they then stay behind as holes in the heap: 2 MiB of
+  // the window's peak. The driver's 64 KiB blocks, reused every frame, stay below it.
+  mallopt(M_MMAP_THRESHOLD, 96 * 1024);
+#endif
   Skerrow::ParsedOptions parsed = Skerrow::ParseOptions(argc, argv);
   if (parsed.exitCode) return *parsed.exitCode;
   const Skerrow::AppOptions& options = parsed.options;
