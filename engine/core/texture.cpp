@@ -15,7 +15,7 @@ Texture::Texture(int width, int height, Format format)
       _pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height) * static_cast<size_t>(BytesPerPixel()), 0) {}
 
 size_t Texture::IndexOf(int x, int y) const {
-  if (_released)
+  if (PixelsReleased())
     throw std::logic_error("a " + std::to_string(_width) + "x" + std::to_string(_height) +
                            " texture's pixels were read or written after the renderer released them");
   return (static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)) * BytesPerPixel();
@@ -50,7 +50,6 @@ void Texture::Fill(const Color& color) {
 
 void Texture::ReleasePixels() {
   std::vector<uint8_t>().swap(_pixels);
-  _released = true;
 }
 
 std::shared_ptr<Sprite> Sprite::FromTexture(TexturePtr texture, float pixelsPerUnit) {

@@ -30,7 +30,8 @@ class Texture {
   /// Frees the pixels once the GPU holds its own copy (Renderer::SetReleasesUploadedPixels);
   /// Pixels() is empty from then on.
   void ReleasePixels();
-  bool PixelsReleased() const { return _released; }
+  /// A texture has at least one pixel until they are released.
+  bool PixelsReleased() const { return _pixels.empty(); }
   /// Call after writing Pixels() directly, so the renderer uploads again.
   void MarkDirty() { ++_version; }
   uint64_t Version() const { return _version; }
@@ -44,7 +45,6 @@ class Texture {
   Format _format;
   std::vector<uint8_t> _pixels;
   uint64_t _version = 1;
-  bool _released = false;
 
   size_t IndexOf(int x, int y) const;
 };
