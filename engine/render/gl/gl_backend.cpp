@@ -30,7 +30,7 @@ struct EglContext {
 namespace {
 
 static_assert(sizeof(MeshVertex) == 48, "MeshVertex is uploaded as it lies in memory");
-static_assert(sizeof(UiVertex) == 40, "UiVertex is uploaded as it lies in memory");
+static_assert(sizeof(UiVertex) == 44, "UiVertex is uploaded as it lies in memory");
 
 const Color CrestDefault = Color::FromHex(0x8FDCF5);
 
@@ -175,7 +175,6 @@ class GlBackend : public Renderer::Backend {
     UiPicture,
     UiText,
     Scene,
-    SceneNearest,
     Count
   };
   /// The batch's own UI program once the warm-up has compiled it; until then (the first
@@ -249,6 +248,7 @@ GlBackend::GlBackend(bool ownContext) {
   FloatAttribute(1, 2, sizeof(UiVertex), offsetof(UiVertex, uv));
   FloatAttribute(2, 4, sizeof(UiVertex), offsetof(UiVertex, color));
   FloatAttribute(3, 1, sizeof(UiVertex), offsetof(UiVertex, distanceField));
+  FloatAttribute(4, 1, sizeof(UiVertex), offsetof(UiVertex, outline));
   glBindVertexArray(0);
 }
 
@@ -297,7 +297,6 @@ GlProgram& GlBackend::Program(ProgramId id) {
       {"ui picture", "", Source::UiVertex, "PICTURE", Source::UiFragment},
       {"ui text", "", Source::UiVertex, "FIELD", Source::UiFragment},
       {"scene", "", Source::SceneVertex, "", Source::SceneFragment},
-      {"scene nearest", "", Source::SceneVertex, "NEAREST", Source::SceneFragment},
   };
   static_assert(std::size(recipes) == static_cast<size_t>(ProgramId::Count));
   const Recipe& recipe = recipes[static_cast<int>(id)];
@@ -394,8 +393,11 @@ void GlBackend::BindScene(const RenderTarget& target) {
     glGenTextures(1, &_scene.texture);
     glBindTexture(GL_TEXTURE_2D, _scene.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // The nearest texel on a software rasteriser, where filtering the stretch would cost more
+    // than the smaller scene saved (and a sampler beats texelFetch there too).
+    const GLint filter = _software ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
@@ -446,7 +448,7 @@ void GlBackend::DrawScaledScene(const RenderTarget& target) {
   glDepthMask(GL_FALSE);
   SetBlend(Blend::Off);
   SetCull(false, false);
-  GlProgram& scene = Program(_software ? ProgramId::SceneNearest : ProgramId::Scene);
+  GlProgram& scene = Program(ProgramId::Scene);
   scene.Use();
   scene.Set("uScene", 0);
   glActiveTexture(GL_TEXTURE0);
@@ -795,6 +797,9 @@ std::vector<std::function<void()>> GlBackend::WarmUpDraws() {
   const TexturePtr tiled = texture(Texture::Format::Rgba8, true, 4), sprite = texture(Texture::Format::Rgba8, false, 4),
                    oddSprite = texture(Texture::Format::Rgba8, false, 3),
                    glyphs = texture(Texture::Format::Alpha8, false, 4);
+  // Sampled as the scaled scene is: the driver compiles for the filter too.
+  const TexturePtr sceneLike = texture(Texture::Format::Rgba8, false, 4);
+  sceneLike->linearFilter = !_software;
   std::vector<std::function<void()>> draws;
   // Each program is compiled by its first draw here, one slice at a time. A software
   // rasteriser compiles again for each kind of framebuffer: a target whose scene is scaled
@@ -836,13 +841,13 @@ std::vector<std::function<void()>> GlBackend::WarmUpDraws() {
   });
   const size_t sceneDraws = draws.size();
   // The scaled scene stretched over the target, in the state DrawScaledScene draws it with.
-  draws.push_back([this, sprite] {
+  draws.push_back([this, sceneLike] {
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     SetBlend(Blend::Off);
     SetCull(false, false);
-    Program(_software ? ProgramId::SceneNearest : ProgramId::Scene).Use();
-    BindTexture(sprite);
+    Program(ProgramId::Scene).Use();
+    BindTexture(sceneLike);
     glBindVertexArray(_emptyVao);
     glViewport(0, 0, 0, 0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
