@@ -14,12 +14,6 @@ double SlowEnd(std::vector<double> frames, size_t rank) {
   return frames[rank];
 }
 
-double Median(std::vector<double> frames) {
-  const auto middle = frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2);
-  std::nth_element(frames.begin(), middle, frames.end());
-  return *middle;
-}
-
 }  // namespace
 
 DynamicResolution::DynamicResolution() : DynamicResolution(Settings{}) {}
@@ -54,7 +48,7 @@ float DynamicResolution::OnFrame(double milliseconds) {
   if (_judging) {
     if (latest.size() < DownWindow) return _scale;
     _judging = false;
-    if (Median(latest) > GainShare * _medianBefore) {
+    if (SlowEnd(latest, FramesOverToStepDown - 1) > GainShare * _slowBefore) {
       SetScale(_scaleBefore);
       _hold = _nextHold;
       _nextHold = std::min(2 * _nextHold, MaxHoldFrames);
@@ -69,7 +63,7 @@ float DynamicResolution::OnFrame(double milliseconds) {
     const float fitting = _scale * static_cast<float>(std::sqrt(DownShare * budget / slow));
     _judging = true;
     _scaleBefore = _scale;
-    _medianBefore = Median(latest);
+    _slowBefore = slow;
     SetScale(std::min(fitting, _scale - _settings.step));
     return _scale;
   }

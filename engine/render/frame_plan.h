@@ -64,6 +64,9 @@ struct FramePlan {
   LightSetup light;
   std::vector<CameraPass> passes;
   std::vector<UiBatch> screenUi;
+  /// The scaled scene's brightness as it is stretched over the target: below 1 where a
+  /// popup's veil was folded into it (VeilFold).
+  float sceneShade = 1.0f;
   /// Target pixels, origin bottom left.
   Matrix4 screenProjection{1.0f};
 };

@@ -137,8 +137,8 @@ class GlBackend : public Renderer::Backend {
   /// Binds the scene buffer for `target`'s scene size, making it first when the size changed.
   void BindScene(const RenderTarget& target);
   void ReleaseScene();
-  /// Stretches the scene buffer over `target`, which it binds.
-  void DrawScaledScene(const RenderTarget& target);
+  /// Stretches the scene buffer over `target`, which it binds, at `shade` of its brightness.
+  void DrawScaledScene(const RenderTarget& target, float shade);
   /// The program for a material's shader; each surface shader has a cheaper untextured variant
   /// (on a CPU rasteriser a texture fetch costs as much as the rest of the pixel).
   GlProgram& ProgramFor(ShaderKind shader, bool textured);
@@ -435,7 +435,7 @@ void GlBackend::BindScene(const RenderTarget& target) {
   glViewport(0, 0, width, height);
 }
 
-void GlBackend::DrawScaledScene(const RenderTarget& target) {
+void GlBackend::DrawScaledScene(const RenderTarget& target, float shade) {
   if (_scene.samples > 0) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _scene.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _scene.resolveFbo);
@@ -451,6 +451,7 @@ void GlBackend::DrawScaledScene(const RenderTarget& target) {
   GlProgram& scene = Program(ProgramId::Scene);
   scene.Use();
   scene.Set("uScene", 0);
+  scene.Set("uShade", shade);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _scene.texture);
   glBindVertexArray(_emptyVao);
@@ -764,7 +765,7 @@ void GlBackend::Execute(const FramePlan& plan, const RenderTarget& target, Rende
     DrawItems(pass.transparent, pass, plan, true);
     DrawUi(pass.worldUi, pass.viewProjection, true);
   }
-  if (scaled) DrawScaledScene(target);
+  if (scaled) DrawScaledScene(target, plan.sceneShade);
   DrawUi(plan.screenUi, plan.screenProjection, false);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);

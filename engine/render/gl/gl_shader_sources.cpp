@@ -296,8 +296,11 @@ const char* const SceneFragment = R"(
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uScene;
+// Below 1 where a popup's veil is folded into the stretch.
+uniform float uShade;
 void main() {
-  fragColor = texture(uScene, vUv);
+  vec4 texel = texture(uScene, vUv);
+  fragColor = vec4(texel.rgb * uShade, texel.a);
 }
 )";
 

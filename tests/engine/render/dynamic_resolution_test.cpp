@@ -94,6 +94,18 @@ TEST(DynamicResolutionTest, AStepDownThatBuysNothingIsTakenBackAndNotRetriedForA
   EXPECT_LE(resolution.Scale(), 0.7f);
 }
 
+TEST(DynamicResolutionTest, AStepThatSpeedsUpTheSlowFramesIsKeptThoughTheUsualOnesStayPut) {
+  // A software rasteriser where stretching the smaller scene costs what its pixels save: the
+  // usual frame is the same at any scale, but one frame in four is heavy (a popup over the
+  // play field) and does get faster. Judged by its median the step would look worthless.
+  DynamicResolution resolution;
+  for (int i = 0; i < 600; ++i) {
+    const double scale = resolution.Scale();
+    resolution.OnFrame(i % 4 == 0 ? 8.0 + 14.0 * scale * scale : 12.0);
+  }
+  EXPECT_LT(resolution.Scale(), 1.0f);
+}
+
 TEST(DynamicResolutionTest, ScalesAreWholeStepsWithinTheSettings) {
   DynamicResolution::Settings settings;
   settings.minScale = 0.5f;
