@@ -24,6 +24,12 @@ DynamicResolution::DynamicResolution(const Settings& settings) : _settings(setti
   _recent.reserve(UpWindow);
 }
 
+DynamicResolution::Settings DynamicResolution::ForSoftware() {
+  Settings settings;
+  settings.step = settings.maxScale - settings.minScale;
+  return settings;
+}
+
 void DynamicResolution::SetScale(float scale) {
   // Whole steps below the top, never under the floor.
   const float steps = std::ceil((_settings.maxScale - scale) / _settings.step - 1e-3f);

@@ -23,6 +23,9 @@ class DynamicResolution {
 
   DynamicResolution();
   explicit DynamicResolution(const Settings& settings);
+  /// For a software rasteriser: there stretching a smaller scene costs a few ms of its own,
+  /// which the scene's pixels repay only far down, so the scale is either full or the floor.
+  static Settings ForSoftware();
 
   /// After each drawn frame, its time (work only, not the pacing sleep); returns the scale
   /// for the next frame.

@@ -116,6 +116,10 @@ TEST(DynamicResolutionTest, ScalesAreWholeStepsWithinTheSettings) {
     const float scale = resolution.Scale();
     EXPECT_TRUE(scale == 0.5f || scale == 0.75f || scale == 1.0f) << scale << " after frames of " << ms << " ms";
   }
+  // A software rasteriser's: full scale or the floor, nothing between.
+  DynamicResolution software(DynamicResolution::ForSoftware());
+  EXPECT_FLOAT_EQ(Feed(software, 100, 18.0), software.GetSettings().minScale);
+  EXPECT_FLOAT_EQ(Feed(software, 3000, 3.0), 1.0f);
 }
 
 }  // namespace
