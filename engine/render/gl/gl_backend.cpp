@@ -30,7 +30,7 @@ struct EglContext {
 namespace {
 
 static_assert(sizeof(MeshVertex) == 48, "MeshVertex is uploaded as it lies in memory");
-static_assert(sizeof(UiVertex) == 40, "UiVertex is uploaded as it lies in memory");
+static_assert(sizeof(UiVertex) == 44, "UiVertex is uploaded as it lies in memory");
 
 const Color CrestDefault = Color::FromHex(0x8FDCF5);
 
@@ -137,8 +137,8 @@ class GlBackend : public Renderer::Backend {
   /// Binds the scene buffer for `target`'s scene size, making it first when the size changed.
   void BindScene(const RenderTarget& target);
   void ReleaseScene();
-  /// Stretches the scene buffer over `target`, which it binds.
-  void DrawScaledScene(const RenderTarget& target);
+  /// Stretches the scene buffer over `target`, which it binds, at `shade` of its brightness.
+  void DrawScaledScene(const RenderTarget& target, float shade);
   /// The program for a material's shader; each surface shader has a cheaper untextured variant
   /// (on a CPU rasteriser a texture fetch costs as much as the rest of the pixel).
   GlProgram& ProgramFor(ShaderKind shader, bool textured);
@@ -175,7 +175,6 @@ class GlBackend : public Renderer::Backend {
     UiPicture,
     UiText,
     Scene,
-    SceneNearest,
     Count
   };
   /// The batch's own UI program once the warm-up has compiled it; until then (the first
@@ -249,6 +248,7 @@ GlBackend::GlBackend(bool ownContext) {
   FloatAttribute(1, 2, sizeof(UiVertex), offsetof(UiVertex, uv));
   FloatAttribute(2, 4, sizeof(UiVertex), offsetof(UiVertex, color));
   FloatAttribute(3, 1, sizeof(UiVertex), offsetof(UiVertex, distanceField));
+  FloatAttribute(4, 1, sizeof(UiVertex), offsetof(UiVertex, outline));
   glBindVertexArray(0);
 }
 
@@ -297,7 +297,6 @@ GlProgram& GlBackend::Program(ProgramId id) {
       {"ui picture", "", Source::UiVertex, "PICTURE", Source::UiFragment},
       {"ui text", "", Source::UiVertex, "FIELD", Source::UiFragment},
       {"scene", "", Source::SceneVertex, "", Source::SceneFragment},
-      {"scene nearest", "", Source::SceneVertex, "NEAREST", Source::SceneFragment},
   };
   static_assert(std::size(recipes) == static_cast<size_t>(ProgramId::Count));
   const Recipe& recipe = recipes[static_cast<int>(id)];
@@ -394,8 +393,11 @@ void GlBackend::BindScene(const RenderTarget& target) {
     glGenTextures(1, &_scene.texture);
     glBindTexture(GL_TEXTURE_2D, _scene.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // The nearest texel on a software rasteriser, where filtering the stretch would cost more
+    // than the smaller scene saved (and a sampler beats texelFetch there too).
+    const GLint filter = _software ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
@@ -433,7 +435,7 @@ void GlBackend::BindScene(const RenderTarget& target) {
   glViewport(0, 0, width, height);
 }
 
-void GlBackend::DrawScaledScene(const RenderTarget& target) {
+void GlBackend::DrawScaledScene(const RenderTarget& target, float shade) {
   if (_scene.samples > 0) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _scene.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _scene.resolveFbo);
@@ -446,9 +448,10 @@ void GlBackend::DrawScaledScene(const RenderTarget& target) {
   glDepthMask(GL_FALSE);
   SetBlend(Blend::Off);
   SetCull(false, false);
-  GlProgram& scene = Program(_software ? ProgramId::SceneNearest : ProgramId::Scene);
+  GlProgram& scene = Program(ProgramId::Scene);
   scene.Use();
   scene.Set("uScene", 0);
+  scene.Set("uShade", shade);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _scene.texture);
   glBindVertexArray(_emptyVao);
@@ -762,7 +765,7 @@ void GlBackend::Execute(const FramePlan& plan, const RenderTarget& target, Rende
     DrawItems(pass.transparent, pass, plan, true);
     DrawUi(pass.worldUi, pass.viewProjection, true);
   }
-  if (scaled) DrawScaledScene(target);
+  if (scaled) DrawScaledScene(target, plan.sceneShade);
   DrawUi(plan.screenUi, plan.screenProjection, false);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
@@ -795,6 +798,9 @@ std::vector<std::function<void()>> GlBackend::WarmUpDraws() {
   const TexturePtr tiled = texture(Texture::Format::Rgba8, true, 4), sprite = texture(Texture::Format::Rgba8, false, 4),
                    oddSprite = texture(Texture::Format::Rgba8, false, 3),
                    glyphs = texture(Texture::Format::Alpha8, false, 4);
+  // Sampled as the scaled scene is: the driver compiles for the filter too.
+  const TexturePtr sceneLike = texture(Texture::Format::Rgba8, false, 4);
+  sceneLike->linearFilter = !_software;
   std::vector<std::function<void()>> draws;
   // Each program is compiled by its first draw here, one slice at a time. A software
   // rasteriser compiles again for each kind of framebuffer: a target whose scene is scaled
@@ -836,13 +842,13 @@ std::vector<std::function<void()>> GlBackend::WarmUpDraws() {
   });
   const size_t sceneDraws = draws.size();
   // The scaled scene stretched over the target, in the state DrawScaledScene draws it with.
-  draws.push_back([this, sprite] {
+  draws.push_back([this, sceneLike] {
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     SetBlend(Blend::Off);
     SetCull(false, false);
-    Program(_software ? ProgramId::SceneNearest : ProgramId::Scene).Use();
-    BindTexture(sprite);
+    Program(ProgramId::Scene).Use();
+    BindTexture(sceneLike);
     glBindVertexArray(_emptyVao);
     glViewport(0, 0, 0, 0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
