@@ -69,6 +69,7 @@ int RunWindow(const AppOptions& options) {
   // The window's renderer is the only one here and nothing reads a texture back: once the
   // GPU has the art, the copy in memory is not needed.
   renderer.SetReleasesUploadedPixels(true);
+  renderer.SetReleasesUploadedMeshes(true);
   if (renderer.IsSoftware()) dynamicResolution = Engine::DynamicResolution(Engine::DynamicResolution::ForSoftware());
   Engine::Screen::SetSize(window->DrawableSize().x, window->DrawableSize().y);
 

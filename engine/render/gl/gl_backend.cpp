@@ -42,6 +42,8 @@ void FloatAttribute(GLuint index, GLint count, size_t stride, size_t offset) {
                         reinterpret_cast<void*>(offset));
 }
 const Color NoCameraColor = Color(0.08f, 0.09f, 0.1f);
+/// The side of the scene buffer the warm-up draws into (before the scene's scale).
+constexpr int WarmUpSceneSide = 16;
 
 // Uploads the bound texture's pixels and, with `mipmaps`, every smaller level averaged from
 // the one above (2 x 2 boxes, as glGenerateMipmap does). Made here: a software rasteriser
@@ -97,6 +99,7 @@ class GlBackend : public Renderer::Backend {
   std::string Description() const override;
   bool WarmUp(const RenderTarget& target, double budgetSeconds) override;
   void SetReleasesUploadedPixels(bool release) override { _releasesUploadedPixels = release; }
+  void SetReleasesUploadedMeshes(bool release) override { _releasesUploadedMeshes = release; }
 
  private:
   struct GpuMesh {
@@ -199,6 +202,7 @@ class GlBackend : public Renderer::Backend {
   int _uiSerial = 1;
   int _maxSamples = 0;
   bool _releasesUploadedPixels = false;
+  bool _releasesUploadedMeshes = false;
   /// The GL draws on the CPU, where a texture's filtering costs more than a pixel's shading.
   bool _software = false;
   RenderStats* _stats = nullptr;
@@ -545,6 +549,8 @@ GlBackend::GpuMesh& GlBackend::Upload(const MeshPtr& mesh) {
   glBindVertexArray(gpu.vao);
   // A new mesh at the address of a freed one is a different mesh: the owner check sees it.
   if (gpu.owner.lock() != mesh || gpu.version != mesh->Version()) {
+    if (mesh->DataReleased())
+      throw std::logic_error("a mesh whose data was released after upload was changed or drawn by another renderer");
     GLenum usage = mesh->dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW;
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->Vertices().size() * sizeof(MeshVertex)),
@@ -555,6 +561,7 @@ GlBackend::GpuMesh& GlBackend::Upload(const MeshPtr& mesh) {
     gpu.version = mesh->Version();
     gpu.indexCount = static_cast<GLsizei>(mesh->Indices().size());
     ++_stats->uploads;
+    if (_releasesUploadedMeshes && !mesh->dynamic) mesh->ReleaseData();
   }
   return gpu;
 }
@@ -884,9 +891,18 @@ std::vector<std::function<void()>> GlBackend::WarmUpDraws() {
         glBufferData(GL_ARRAY_BUFFER, sizeof triangle, triangle, GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, 3);
       });
+    // The driver's code depends on the buffer's formats, not its size: a buffer of a few
+    // pixels prepares them, and the scene's own is made at the first step down.
     for (std::function<void()>& draw : inScene)
       draws.push_back([this, draw = std::move(draw)] {
-        BindScene(_warmUpTarget);
+        if (_scene.fbo) {
+          glBindFramebuffer(GL_FRAMEBUFFER, _scene.fbo);  // the frames already draw scaled
+        } else {
+          RenderTarget few = _warmUpTarget;
+          few.width = std::min(few.width, WarmUpSceneSide);
+          few.height = std::min(few.height, WarmUpSceneSide);
+          BindScene(few);
+        }
         glEnable(GL_DEPTH_TEST);
         draw();
         BindTarget(_warmUpTarget);
@@ -923,6 +939,7 @@ bool GlBackend::WarmUp(const RenderTarget& target, double budgetSeconds) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   _stats = nullptr;
   if (_warmedUp < _warmUps.size()) return false;
+  if (!target.ScalesScene()) ReleaseScene();  // the few pixels' buffer: a scaled frame makes its own
   _warmUps.clear();
   _warmUpTextures.clear();
   _warmUpMesh.reset();

@@ -214,6 +214,28 @@ TEST_F(FrameCostTest, UiProgramsOfTheWarmUpDrawTheFirstFramesPicture) {
   EXPECT_EQ(fresh->ReadPixels(target)->Pixels(), first);
 }
 
+// The window warms up the scaled scene's ways of drawing while its frames are still at full
+// scale, in a buffer of a few pixels; the first scaled frame after it makes the scene's own
+// and draws what a renderer that never warmed up draws.
+TEST_F(FrameCostTest, AScaledFrameAfterAWarmUpAtFullScaleDrawsAsWithoutIt) {
+  AddCamera(Vector3(0, 0, -5), Vector3(0.0f), Background);
+  AddRedCube();
+  const RenderTarget full = RenderTarget::Offscreen(64, 64, 0);
+  RenderTarget scaled = full;
+  scaled.sceneScale = 0.5f;
+  std::unique_ptr<Renderer> unwarmed = Renderer::CreateHeadless();
+  unwarmed->Render(runtime, scaled, {});
+  const std::vector<uint8_t> expected = unwarmed->ReadPixels(scaled)->Pixels();
+  std::unique_ptr<Renderer> warmed = Renderer::CreateHeadless();
+  int frames = 0;
+  do {
+    warmed->Render(runtime, full, {});
+    ASSERT_LT(++frames, 1000) << "the warm-up never ends";
+  } while (!warmed->WarmUp(scaled, 0.0));
+  warmed->Render(runtime, scaled, {});
+  EXPECT_EQ(warmed->ReadPixels(scaled)->Pixels(), expected);
+}
+
 TEST_F(FrameCostTest, TheSeaIsDrawnAfterTheOpaqueSurfacesStandingInIt) {
   Camera* camera = AddCamera(Vector3(0, 6, -6), Vector3(0.0f), Background);
   camera->GetNode().LookAt(Vector3(0.0f));
