@@ -54,12 +54,15 @@ float DynamicResolution::OnFrame(double milliseconds) {
   if (_judging) {
     if (latest.size() < DownWindow) return _scale;
     _judging = false;
-    if (SlowEnd(latest, FramesOverToStepDown - 1) > GainShare * _slowBefore) {
+    const double slowAfter = SlowEnd(latest, FramesOverToStepDown - 1);
+    if (slowAfter > GainShare * _slowBefore) {
       SetScale(_scaleBefore);
       _hold = _nextHold;
       _nextHold = std::min(2 * _nextHold, MaxHoldFrames);
       return _scale;
     }
+    _keptFrom = _scaleBefore;
+    _keptGrowth = _slowBefore / slowAfter;
   }
   const auto over = std::count_if(latest.begin(), latest.end(), [&](double ms) { return ms > DownShare * budget; });
   if (over >= FramesOverToStepDown && _scale > _settings.minScale && _hold == 0) {
@@ -75,7 +78,10 @@ float DynamicResolution::OnFrame(double milliseconds) {
   }
   if (_recent.size() == UpWindow && _scale < _settings.maxScale) {
     const float larger = std::min(_scale + _settings.step, _settings.maxScale);
-    const double growth = static_cast<double>(larger * larger) / static_cast<double>(_scale * _scale);
+    double growth = static_cast<double>(larger * larger) / static_cast<double>(_scale * _scale);
+    // Back to where a kept step came from, what that step really saved is the better guess:
+    // on a software rasteriser far less than its pixels, as the stretch costs its own share.
+    if (_keptGrowth > 0.0 && larger <= _keptFrom + 1e-4f) growth = std::min(growth, _keptGrowth);
     if (SlowEnd(_recent, UpWindow / 20) * growth < UpShare * budget) SetScale(larger);
   }
   return _scale;

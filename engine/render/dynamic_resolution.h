@@ -66,6 +66,10 @@ class DynamicResolution {
   bool _judging = false;
   float _scaleBefore = 1.0f;
   double _slowBefore = 0.0;
+  /// The last step down that was kept: the scale it left and how many times slower the slow
+  /// frames were there (0: none yet).
+  float _keptFrom = 1.0f;
+  double _keptGrowth = 0.0;
   int _hold = 0;
   int _nextHold = HoldFrames;
   /// Frame times since the last change, newest last (at most UpWindow).

@@ -106,6 +106,25 @@ TEST(DynamicResolutionTest, AStepThatSpeedsUpTheSlowFramesIsKeptThoughTheUsualOn
   EXPECT_LT(resolution.Scale(), 1.0f);
 }
 
+TEST(DynamicResolutionTest, BackUpWhereTheKeptStepSavedLessThanItsPixels) {
+  // Mostly a fixed cost, as where the stretch of a smaller scene costs its own share: frames
+  // of 12 + 6 s² ms. A heavy stretch steps down and is kept; when the frames lighten, the
+  // step's real saving (not its pixels') says there is room to go back up.
+  DynamicResolution resolution(DynamicResolution::ForSoftware());
+  auto feed = [&](int count, double fixedMs) {
+    for (int i = 0; i < count; ++i) {
+      const double scale = resolution.Scale();
+      resolution.OnFrame(fixedMs + 6.0 * scale * scale);
+    }
+  };
+  feed(40, 12.0);
+  ASSERT_FLOAT_EQ(resolution.Scale(), 0.6f);
+  feed(60, 12.0);
+  EXPECT_FLOAT_EQ(resolution.Scale(), 0.6f) << "the step bought a fifth of the frame: kept";
+  feed(200, 4.0);
+  EXPECT_FLOAT_EQ(resolution.Scale(), 1.0f) << "10 ms at full scale fits";
+}
+
 TEST(DynamicResolutionTest, ScalesAreWholeStepsWithinTheSettings) {
   DynamicResolution::Settings settings;
   settings.minScale = 0.5f;
