@@ -36,9 +36,7 @@ class Mesh {
   const std::vector<uint32_t>& Indices() const { return _indices; }
 
   int VertexCount() const { return _released ? _releasedVertexCount : static_cast<int>(_vertices.size()); }
-  int TriangleCount() const {
-    return _released ? _releasedTriangleCount : static_cast<int>(_indices.size() / 3);
-  }
+  int TriangleCount() const { return _released ? _releasedTriangleCount : static_cast<int>(_indices.size() / 3); }
   /// Call after changing vertices or indices, so the renderer uploads again.
   void MarkDirty() { ++_version; }
   uint64_t Version() const { return _version; }
