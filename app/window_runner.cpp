@@ -6,6 +6,7 @@
 
 #include "app/app_session.h"
 #include "app/frame_stats.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/core/frame_stepper.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
@@ -52,6 +53,9 @@ int RunWindow(const AppOptions& options) {
     return warmed;
   };
 
+  // The sound device opens once the window is up: the sound drivers' start would compete
+  // with the graphics driver's, which the first frame waits for.
+  Engine::AudioMixer::Instance().HoldOpening(true);
   AppSession session(options);
   Engine::Runtime& runtime = session.Runtime();
   session.StartAutoplay([&](const std::string& fileName) {
@@ -70,6 +74,7 @@ int RunWindow(const AppOptions& options) {
   // GPU has the art, the copy in memory is not needed.
   renderer.SetReleasesUploadedPixels(true);
   Engine::Screen::SetSize(window->DrawableSize().x, window->DrawableSize().y);
+  Engine::AudioMixer::Instance().HoldOpening(false);
 
   int frames = 0;
   int pacedRate = -1;
