@@ -134,6 +134,7 @@ class WebGame {
     _window = Engine::Window::Open(settings);
     // The page's one renderer reads no texture back: the GPU's copy of the art is enough.
     _window->GetRenderer().SetReleasesUploadedPixels(true);
+    _window->GetRenderer().SetReleasesUploadedMeshes(true);
     SDL_SetEventFilter(PageEventFilter, &_firstFinger);
     UpdateScreenSize();
     _session = std::make_unique<AppSession>(_options);

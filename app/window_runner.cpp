@@ -73,6 +73,8 @@ int RunWindow(const AppOptions& options) {
   // The window's renderer is the only one here and nothing reads a texture back: once the
   // GPU has the art, the copy in memory is not needed.
   renderer.SetReleasesUploadedPixels(true);
+  renderer.SetReleasesUploadedMeshes(true);
+  if (renderer.IsSoftware()) dynamicResolution = Engine::DynamicResolution(Engine::DynamicResolution::ForSoftware());
   Engine::Screen::SetSize(window->DrawableSize().x, window->DrawableSize().y);
   // The first frame shows the game as it booted, before its clock moves on: the splash at its
   // very start, its cover not yet fading in. That takes no more than a clear, so it is on

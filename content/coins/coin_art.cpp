@@ -20,6 +20,7 @@ Engine::SpritePtr Face(const Color& top, const Color& lip) {
   painter.RoundedRect(Vector2(2.0f, 2.0f + LipHeight), Vector2(s - 2.0f), FaceRadius, top);
   Engine::SpritePtr sprite = painter.ToSprite();
   sprite->border = Engine::Vector4(FaceRadius + 4.0f, FaceRadius + LipHeight, FaceRadius + 4.0f, FaceRadius + 4.0f);
+  sprite->FindFlatCenter();
   return sprite;
 }
 

@@ -22,6 +22,7 @@ Engine::SpritePtr MakeRoundedRect() {
     }
   Engine::SpritePtr sprite = Engine::Sprite::FromTexture(texture);
   sprite->border = Engine::Vector4(static_cast<float>(r));
+  sprite->FindFlatCenter();
   return sprite;
 }
 }  // namespace

@@ -135,7 +135,9 @@ AudioClipPtr ScoreSynth::Render(const Score& score, const std::filesystem::path&
 
   const auto loopFrames = static_cast<size_t>(std::llround(score.beats * framesPerBeat));
   const size_t tailFrames = static_cast<size_t>(sampleRate) * 4;  // releases and reverb die out within it
-  std::vector<float> rendered(2 * (loopFrames + tailFrames), 0.0f);
+  // The loop and its tail in buffers of their own: the tail wraps onto the loop's start
+  // (what the second round of the loop would hear) without a copy of the whole loop.
+  std::vector<float> loop(2 * loopFrames, 0.0f), tail(2 * tailFrames, 0.0f);
   size_t at = 0;
   size_t next = 0;
   while (at < loopFrames + tailFrames) {
@@ -148,16 +150,19 @@ AudioClipPtr ScoreSynth::Render(const Score& score, const std::filesystem::path&
     }
     size_t until =
         next < events.size() ? std::min(events[next].frame, loopFrames + tailFrames) : loopFrames + tailFrames;
+    if (at < loopFrames) until = std::min(until, loopFrames);  // a write stays in one buffer
     size_t count = std::min<size_t>(until - at, 4096);
     if (count == 0) continue;
-    fluid.fluid_synth_write_float(synth.get(), static_cast<int>(count), rendered.data(), static_cast<int>(2 * at), 2,
-                                  rendered.data(), static_cast<int>(2 * at + 1), 2);
+    // The synthesiser renders in blocks of its own, so where the writes split does not change
+    // the sound.
+    std::vector<float>& into = at < loopFrames ? loop : tail;
+    const size_t offset = at < loopFrames ? at : at - loopFrames;
+    fluid.fluid_synth_write_float(synth.get(), static_cast<int>(count), into.data(), static_cast<int>(2 * offset), 2,
+                                  into.data(), static_cast<int>(2 * offset + 1), 2);
     at += count;
   }
-
-  // The tail wraps onto the start: what the second round of the loop would hear.
-  std::vector<float> loop(rendered.begin(), rendered.begin() + static_cast<std::ptrdiff_t>(2 * loopFrames));
-  for (size_t i = 2 * loopFrames; i < rendered.size(); ++i) loop[(i - 2 * loopFrames) % loop.size()] += rendered[i];
+  for (size_t i = 0; i < tail.size(); ++i) loop[i % loop.size()] += tail[i];
+  tail = {};
   float peak = 0.0f;
   for (float s : loop) peak = std::max(peak, std::abs(s));
   if (peak > 0.0f) {

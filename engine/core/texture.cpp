@@ -52,6 +52,21 @@ void Texture::Fill(const Color& color) {
 
 void Texture::ReleasePixels() { std::vector<uint8_t>().swap(_pixels); }
 
+void Sprite::FindFlatCenter() {
+  flatCenter.reset();
+  if (!texture || texture->PixelsReleased() || border == Vector4(0.0f)) return;
+  const int x0 = std::max(0, static_cast<int>(rect.x + border.x) - 1);
+  const int y0 = std::max(0, static_cast<int>(rect.y + border.y) - 1);
+  const int x1 = std::min(texture->Width() - 1, static_cast<int>(rect.x + rect.width - border.z));
+  const int y1 = std::min(texture->Height() - 1, static_cast<int>(rect.y + rect.height - border.w));
+  if (x1 < x0 || y1 < y0) return;
+  const Color first = texture->GetPixel(x0, y0);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      if (!(texture->GetPixel(x, y) == first)) return;
+  flatCenter = first;
+}
+
 std::shared_ptr<Sprite> Sprite::FromTexture(TexturePtr texture, float pixelsPerUnit) {
   auto sprite = std::make_shared<Sprite>();
   sprite->rect = Rect{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};

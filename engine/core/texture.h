@@ -3,6 +3,7 @@
 // when its Version changes. A Sprite is a rectangle of a texture with a pivot.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -64,6 +65,14 @@ struct Sprite {
   float pixelsPerUnit = 100.0f;
   /// Borders in pixels (left, bottom, right, top) for nine-slice drawing of UI panels.
   Vector4 border{0.0f};
+  /// The middle of a nine-slice when it is all one colour: drawn as a plain quad, which a
+  /// software rasteriser fills several times faster than a sampled one (a panel's middle is
+  /// most of its pixels). Set by FindFlatCenter.
+  std::optional<Color> flatCenter;
+
+  /// Sets flatCenter from the texture's pixels once the border is set: the middle and the
+  /// texels next to it (filtering reads them at its edge) must all be the same, else none.
+  void FindFlatCenter();
 
   /// A sprite showing the whole texture.
   static std::shared_ptr<Sprite> FromTexture(TexturePtr texture, float pixelsPerUnit = 100.0f);

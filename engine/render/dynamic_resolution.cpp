@@ -14,12 +14,6 @@ double SlowEnd(std::vector<double> frames, size_t rank) {
   return frames[rank];
 }
 
-double Median(std::vector<double> frames) {
-  const auto middle = frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2);
-  std::nth_element(frames.begin(), middle, frames.end());
-  return *middle;
-}
-
 }  // namespace
 
 DynamicResolution::DynamicResolution() : DynamicResolution(Settings{}) {}
@@ -28,6 +22,12 @@ DynamicResolution::DynamicResolution(const Settings& settings) : _settings(setti
   _settings.minScale = std::clamp(_settings.minScale, 0.01f, _settings.maxScale);
   _settings.step = std::max(_settings.step, 0.01f);
   _recent.reserve(UpWindow);
+}
+
+DynamicResolution::Settings DynamicResolution::ForSoftware() {
+  Settings settings;
+  settings.step = settings.maxScale - settings.minScale;
+  return settings;
 }
 
 void DynamicResolution::SetScale(float scale) {
@@ -54,7 +54,7 @@ float DynamicResolution::OnFrame(double milliseconds) {
   if (_judging) {
     if (latest.size() < DownWindow) return _scale;
     _judging = false;
-    if (Median(latest) > GainShare * _medianBefore) {
+    if (SlowEnd(latest, FramesOverToStepDown - 1) > GainShare * _slowBefore) {
       SetScale(_scaleBefore);
       _hold = _nextHold;
       _nextHold = std::min(2 * _nextHold, MaxHoldFrames);
@@ -69,7 +69,7 @@ float DynamicResolution::OnFrame(double milliseconds) {
     const float fitting = _scale * static_cast<float>(std::sqrt(DownShare * budget / slow));
     _judging = true;
     _scaleBefore = _scale;
-    _medianBefore = Median(latest);
+    _slowBefore = slow;
     SetScale(std::min(fitting, _scale - _settings.step));
     return _scale;
   }

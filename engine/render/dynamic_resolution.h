@@ -23,6 +23,9 @@ class DynamicResolution {
 
   DynamicResolution();
   explicit DynamicResolution(const Settings& settings);
+  /// For a software rasteriser: there stretching a smaller scene costs a few ms of its own,
+  /// which the scene's pixels repay only far down, so the scale is either full or the floor.
+  static Settings ForSoftware();
 
   /// After each drawn frame, its time (work only, not the pacing sleep); returns the scale
   /// for the next frame.
@@ -43,8 +46,10 @@ class DynamicResolution {
   static constexpr double UpShare = 0.75;
   /// Frames after a change that are not judged: the new buffer's first frames are atypical.
   static constexpr int SettleFrames = 3;
-  /// After a step down, the median of DownWindow frames must fall below this share of the
-  /// median before it, or the step is taken back...
+  /// After a step down, the slow end of DownWindow frames (the frame that made it step) must
+  /// fall below this share of what it was, or the step is taken back. The slow frames, not the
+  /// median: where stretching a smaller scene costs about what its pixels save, the usual
+  /// frame stays put while the heavy ones (a popup over the play field) still get faster...
   static constexpr double GainShare = 0.95;
   /// ...and for this many frames (10 s at 60 Hz) no step down is tried, twice as long after
   /// each step that bought nothing, up to MaxHoldFrames (a minute).
@@ -57,10 +62,10 @@ class DynamicResolution {
   Settings _settings;
   float _scale;
   int _settle = 0;
-  /// A step down being judged: the scale before it and the median frame then.
+  /// A step down being judged: the scale before it and the slow end of the frames then.
   bool _judging = false;
   float _scaleBefore = 1.0f;
-  double _medianBefore = 0.0;
+  double _slowBefore = 0.0;
   int _hold = 0;
   int _nextHold = HoldFrames;
   /// Frame times since the last change, newest last (at most UpWindow).

@@ -8,6 +8,7 @@
 #include "engine/render/light.h"
 #include "engine/render/render_world.h"
 #include "engine/render/renderable.h"
+#include "engine/render/veil_fold.h"
 
 namespace Engine {
 
@@ -125,6 +126,22 @@ FramePlan FrameBuilder::Build(Runtime& runtime, const RenderTarget& target, cons
     if (!list.worldSpace) screen.push_back(&list);
   std::stable_sort(screen.begin(), screen.end(),
                    [](const UiDrawList* a, const UiDrawList* b) { return a->sortOrder < b->sortOrder; });
+  // Over a scaled scene, which is stretched over the target anyway, a veil costs nothing.
+  const bool veiled = target.ScalesScene() && !plan.passes.empty() &&
+                      std::any_of(screen.begin(), screen.end(), [&](const UiDrawList* list) {
+                        return std::any_of(list->items.begin(), list->items.end(), [&](const UiDrawItem& item) {
+                          const UiQuad* quad = std::get_if<UiQuad>(&item);
+                          return quad && VeilFold::IsVeil(*quad, plan.width, plan.height);
+                        });
+                      });
+  if (veiled) {
+    std::vector<UiDrawList> folded;
+    folded.reserve(screen.size());
+    for (const UiDrawList* list : screen) folded.push_back(*list);
+    plan.sceneShade = VeilFold::Fold(folded, plan.width, plan.height);
+    for (const UiDrawList& list : folded) UiBatcher::Append(list, plan.screenUi);
+    return plan;
+  }
   for (const UiDrawList* list : screen) UiBatcher::Append(*list, plan.screenUi);
   return plan;
 }

@@ -16,6 +16,9 @@ struct UiVertex {
   Color color = Color::White();
   /// 1: the texture is the font's distance field, 0: a picture.
   float distanceField = 0.0f;
+  /// Glyphs only: how far beyond the letter's edge this quad fills, in distance-field units
+  /// (0.5 is the field's whole reach): 0 draws the letter, more draws its outline's shape.
+  float outline = 0.0f;
 };
 
 /// Triangles drawn in one call: one texture (none: plain colour), glyphs or pictures.
@@ -61,6 +64,9 @@ struct FramePlan {
   LightSetup light;
   std::vector<CameraPass> passes;
   std::vector<UiBatch> screenUi;
+  /// The scaled scene's brightness as it is stretched over the target: below 1 where a
+  /// popup's veil was folded into it (VeilFold).
+  float sceneShade = 1.0f;
   /// Target pixels, origin bottom left.
   Matrix4 screenProjection{1.0f};
 };

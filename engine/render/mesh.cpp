@@ -5,12 +5,14 @@
 namespace Engine {
 
 void Mesh::Clear() {
+  _released = false;  // an empty mesh to fill again
   _vertices.clear();
   _indices.clear();
   MarkDirty();
 }
 
 Bounds Mesh::ComputeBounds() const {
+  if (_released) return _releasedBounds;
   if (_vertices.empty()) return Bounds{};
   Bounds bounds{_vertices[0].position, _vertices[0].position};
   for (const MeshVertex& vertex : _vertices) {
@@ -18,6 +20,16 @@ Bounds Mesh::ComputeBounds() const {
     bounds.max = glm::max(bounds.max, vertex.position);
   }
   return bounds;
+}
+
+void Mesh::ReleaseData() {
+  if (_released) return;
+  _releasedBounds = ComputeBounds();
+  _releasedVertexCount = VertexCount();
+  _releasedTriangleCount = TriangleCount();
+  _released = true;
+  std::vector<MeshVertex>().swap(_vertices);
+  std::vector<uint32_t>().swap(_indices);
 }
 
 void Mesh::MakeFlat() {

@@ -35,14 +35,22 @@ class Mesh {
   std::vector<uint32_t>& Indices() { return _indices; }
   const std::vector<uint32_t>& Indices() const { return _indices; }
 
-  int VertexCount() const { return static_cast<int>(_vertices.size()); }
-  int TriangleCount() const { return static_cast<int>(_indices.size() / 3); }
+  int VertexCount() const { return _released ? _releasedVertexCount : static_cast<int>(_vertices.size()); }
+  int TriangleCount() const {
+    return _released ? _releasedTriangleCount : static_cast<int>(_indices.size() / 3);
+  }
   /// Call after changing vertices or indices, so the renderer uploads again.
   void MarkDirty() { ++_version; }
   uint64_t Version() const { return _version; }
   void Clear();
 
+  /// The box around the vertices; still right after ReleaseData.
   Bounds ComputeBounds() const;
+  /// Frees the vertices and indices once the GPU holds its own copy
+  /// (Renderer::SetReleasesUploadedMeshes). The counts and the bounds stay; Vertices() and
+  /// Indices() are empty from then on, and uploading or appending the mesh is a logic_error.
+  void ReleaseData();
+  bool DataReleased() const { return _released; }
   /// Gives every triangle its own three vertices with the face normal: the faceted look.
   void MakeFlat();
   /// Multiplies every vertex colour by `tint`.
@@ -55,6 +63,9 @@ class Mesh {
   std::vector<MeshVertex> _vertices;
   std::vector<uint32_t> _indices;
   uint64_t _version = 1;
+  bool _released = false;
+  Bounds _releasedBounds;
+  int _releasedVertexCount = 0, _releasedTriangleCount = 0;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

@@ -1,6 +1,7 @@
 #include "engine/render/mesh_builder.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace Engine {
 
@@ -73,6 +74,7 @@ void MeshBuilder::AddIndexedTriangle(uint32_t a, uint32_t b, uint32_t c) {
 }
 
 void MeshBuilder::Append(const Mesh& mesh) {
+  if (mesh.DataReleased()) throw std::logic_error("a mesh whose data was released after upload cannot be appended");
   uint32_t base = static_cast<uint32_t>(Target().Vertices().size());
   for (const MeshVertex& vertex : mesh.Vertices()) AddVertex(vertex);
   const std::vector<uint32_t>& indices = mesh.Indices();
@@ -85,6 +87,9 @@ Vector3 MeshBuilder::AroundY(float radians) { return Vector3(std::sin(radians), 
 MeshPtr MeshBuilder::Build() {
   MeshPtr built = _mesh ? std::move(_mesh) : std::make_shared<Mesh>();
   _mesh.reset();
+  // Built once and kept for the level: no room for growth.
+  built->Vertices().shrink_to_fit();
+  built->Indices().shrink_to_fit();
   built->MarkDirty();
   return built;
 }

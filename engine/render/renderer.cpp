@@ -45,6 +45,8 @@ bool Renderer::WarmUp(const RenderTarget& target, double budgetSeconds) {
 
 void Renderer::SetReleasesUploadedPixels(bool release) { _backend->SetReleasesUploadedPixels(release); }
 
+void Renderer::SetReleasesUploadedMeshes(bool release) { _backend->SetReleasesUploadedMeshes(release); }
+
 std::shared_ptr<Texture> Renderer::ReadPixels(const RenderTarget& target) { return _backend->ReadPixels(target); }
 
 std::string Renderer::Description() const { return _backend->Description(); }

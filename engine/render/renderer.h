@@ -82,6 +82,9 @@ class Renderer {
   /// so the art is not held twice. Only for a process with this one renderer that reads no
   /// texture back: the game's window. Off by default.
   void SetReleasesUploadedPixels(bool release);
+  /// The same for meshes: a mesh's vertices and indices are freed once the GPU has them (all
+  /// but `dynamic` ones); its counts and bounds stay. Off by default.
+  void SetReleasesUploadedMeshes(bool release);
   const RenderStats& Stats() const { return _stats; }
   /// "OpenGL 4.5 (Core Profile) Mesa ... on llvmpipe ..." or "null".
   std::string Description() const;

@@ -20,6 +20,8 @@ class Renderer::Backend {
   virtual bool WarmUp(const RenderTarget& /*target*/, double /*budgetSeconds*/) { return true; }
   /// Frees each texture's pixels after its upload (a backend without a GPU keeps them).
   virtual void SetReleasesUploadedPixels(bool /*release*/) {}
+  /// Frees each mesh's vertices and indices after its upload (likewise).
+  virtual void SetReleasesUploadedMeshes(bool /*release*/) {}
 };
 
 /// Whether a GL description ("OpenGL ... on llvmpipe ...") names a rasteriser that draws on the CPU.

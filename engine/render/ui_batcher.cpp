@@ -15,9 +15,16 @@ struct Piece {
 };
 
 void AddQuad(std::vector<UiVertex>& vertices, const Vector3 (&corners)[4], const Vector2 (&uvs)[4], const Color& color,
-             float field) {
+             float field, float outline = 0.0f) {
   const int order[] = {0, 1, 2, 0, 2, 3};
-  for (int i : order) vertices.push_back(UiVertex{corners[i], uvs[i], color, field});
+  for (int i : order) vertices.push_back(UiVertex{corners[i], uvs[i], color, field, outline});
+}
+
+// The ring's reach in distance-field units: the field spans DistanceSpread ems beyond an edge
+// in 0.5 of its range. Kept a little inside that reach, where the field still has a slope.
+float OutlineInField(const Font& font, const UiText& text) {
+  if (text.outlineWidth <= 0.0f || text.outlineColor.a <= 0.0f || text.fontSize <= 0.0f) return 0.0f;
+  return std::min(0.45f, text.outlineWidth / (font.DistanceSpread() * text.fontSize) * 0.5f);
 }
 
 void AddText(const UiText& text, Piece& piece) {
@@ -38,13 +45,21 @@ void AddText(const UiText& text, Piece& piece) {
   TextBlock block = TextLayout::Layout(font, text.text, Vector2(width, height), style);
   piece.texture = font.Atlas();
   piece.distanceField = true;
-  for (const PlacedGlyph& glyph : block.glyphs) {
-    auto at = [&](float x, float y) { return origin + ex * x + ey * y; };
-    const Vector3 corners[4] = {at(glyph.min.x, glyph.min.y), at(glyph.min.x, glyph.max.y),
-                                at(glyph.max.x, glyph.max.y), at(glyph.max.x, glyph.min.y)};
-    const Vector2 uvs[4] = {glyph.uvMin, {glyph.uvMin.x, glyph.uvMax.y}, glyph.uvMax, {glyph.uvMax.x, glyph.uvMin.y}};
-    AddQuad(piece.vertices, corners, uvs, text.color, 1.0f);
-  }
+  auto addGlyphs = [&](const Color& color, float outline) {
+    for (const PlacedGlyph& glyph : block.glyphs) {
+      auto at = [&](float x, float y) { return origin + ex * x + ey * y; };
+      const Vector3 corners[4] = {at(glyph.min.x, glyph.min.y), at(glyph.min.x, glyph.max.y),
+                                  at(glyph.max.x, glyph.max.y), at(glyph.max.x, glyph.min.y)};
+      const Vector2 uvs[4] = {glyph.uvMin, {glyph.uvMin.x, glyph.uvMax.y}, glyph.uvMax, {glyph.uvMax.x, glyph.uvMin.y}};
+      AddQuad(piece.vertices, corners, uvs, color, 1.0f, outline);
+    }
+  };
+  // Every letter's outline first, then every letter: an outline never cuts into the letter
+  // beside it, and the two layers cost two quads a glyph.
+  if (const float outline = OutlineInField(font, text); outline > 0.0f)
+    addGlyphs(Color(text.outlineColor.r, text.outlineColor.g, text.outlineColor.b, text.outlineColor.a * text.color.a),
+              outline);
+  addGlyphs(text.color, 0.0f);
 }
 
 Vector4 BoundsOf(const std::vector<UiVertex>& vertices) {

@@ -102,9 +102,17 @@ void Image::PopulateSliced(const GraphicDrawContext& context, const Color& color
   float vs[4] = {uv.v0, uv.v0 + sprite.border.y / textureHeight, uv.v1 - sprite.border.w / textureHeight, uv.v1};
   for (int row = 0; row < 3; ++row)
     for (int column = 0; column < 3; ++column) {
-      if (row == 1 && column == 1 && !_fillCenter) continue;
+      const bool middle = row == 1 && column == 1;
+      if (middle && !_fillCenter) continue;
+      const size_t before = out.size();
       AddQuad(context, color, xs[column], ys[row], xs[column + 1], ys[row + 1], us[column], vs[row], us[column + 1],
               vs[row + 1], out);
+      if (middle && sprite.flatCenter && out.size() > before) {
+        // The same pixels without the texture.
+        auto& plain = std::get<UiQuad>(out.back());
+        plain.texture.reset();
+        plain.color = color * *sprite.flatCenter;
+      }
     }
 }
 

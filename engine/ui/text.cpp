@@ -18,6 +18,8 @@ void Text::Populate(const GraphicDrawContext& context, std::vector<UiDrawItem>& 
   run.alignV = _alignV;
   run.wrap = _wrap;
   run.bold = _bold;
+  run.outlineWidth = _outlineWidth * context.VerticalScale();
+  run.outlineColor = _outlineColor;
   out.emplace_back(std::move(run));
 }
 

@@ -2,6 +2,7 @@
 // A run of text in its rectangle. The renderer lays it out with its glyph atlas; the UI
 // only says where, how big, how aligned and whether it wraps. Texts let pointers through
 // by default, so a caption over the play area never swallows a touch.
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/graphic.h"
@@ -29,6 +30,14 @@ class Text : public Graphic {
   void SetWrap(bool wrap) { _wrap = wrap; }
   bool Bold() const { return _bold; }
   void SetBold(bool bold) { _bold = bold; }
+  /// A solid ring `width` canvas units wide round the letters (0: none), so they read whole
+  /// over anything behind them. Up to a sixth of the font size shows whole.
+  float OutlineWidth() const { return _outlineWidth; }
+  const Color& OutlineColor() const { return _outlineColor; }
+  void SetOutline(float width, const Color& color) {
+    _outlineWidth = std::max(0.0f, width);
+    _outlineColor = color;
+  }
 
   void Populate(const GraphicDrawContext& context, std::vector<UiDrawItem>& out) const override;
 
@@ -39,6 +48,8 @@ class Text : public Graphic {
   TextAlignV _alignV = TextAlignV::Middle;
   bool _wrap = false;
   bool _bold = true;
+  float _outlineWidth = 0.0f;
+  Color _outlineColor = Color::Black();
 };
 
 }  // namespace Engine

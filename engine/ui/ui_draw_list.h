@@ -36,6 +36,10 @@ struct UiText {
   TextAlignV alignV = TextAlignV::Middle;
   bool wrap = false;
   bool bold = true;
+  /// A ring round the letters, this wide in the same units as fontSize (0: none), drawn by
+  /// the glyphs' distance field in the same pass as the letters.
+  float outlineWidth = 0.0f;
+  Color outlineColor = Color::Black();
 };
 
 using UiDrawItem = std::variant<UiQuad, UiText>;

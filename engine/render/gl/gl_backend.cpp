@@ -30,7 +30,7 @@ struct EglContext {
 namespace {
 
 static_assert(sizeof(MeshVertex) == 48, "MeshVertex is uploaded as it lies in memory");
-static_assert(sizeof(UiVertex) == 40, "UiVertex is uploaded as it lies in memory");
+static_assert(sizeof(UiVertex) == 44, "UiVertex is uploaded as it lies in memory");
 
 const Color CrestDefault = Color::FromHex(0x8FDCF5);
 
@@ -42,6 +42,8 @@ void FloatAttribute(GLuint index, GLint count, size_t stride, size_t offset) {
                         reinterpret_cast<void*>(offset));
 }
 const Color NoCameraColor = Color(0.08f, 0.09f, 0.1f);
+/// The side of the scene buffer the warm-up draws into (before the scene's scale).
+constexpr int WarmUpSceneSide = 16;
 
 // Uploads the bound texture's pixels and, with `mipmaps`, every smaller level averaged from
 // the one above (2 x 2 boxes, as glGenerateMipmap does). Made here: a software rasteriser
@@ -97,6 +99,7 @@ class GlBackend : public Renderer::Backend {
   std::string Description() const override;
   bool WarmUp(const RenderTarget& target, double budgetSeconds) override;
   void SetReleasesUploadedPixels(bool release) override { _releasesUploadedPixels = release; }
+  void SetReleasesUploadedMeshes(bool release) override { _releasesUploadedMeshes = release; }
 
  private:
   struct GpuMesh {
@@ -137,8 +140,8 @@ class GlBackend : public Renderer::Backend {
   /// Binds the scene buffer for `target`'s scene size, making it first when the size changed.
   void BindScene(const RenderTarget& target);
   void ReleaseScene();
-  /// Stretches the scene buffer over `target`, which it binds.
-  void DrawScaledScene(const RenderTarget& target);
+  /// Stretches the scene buffer over `target`, which it binds, at `shade` of its brightness.
+  void DrawScaledScene(const RenderTarget& target, float shade);
   /// The program for a material's shader; each surface shader has a cheaper untextured variant
   /// (on a CPU rasteriser a texture fetch costs as much as the rest of the pixel).
   GlProgram& ProgramFor(ShaderKind shader, bool textured);
@@ -175,7 +178,6 @@ class GlBackend : public Renderer::Backend {
     UiPicture,
     UiText,
     Scene,
-    SceneNearest,
     Count
   };
   /// The batch's own UI program once the warm-up has compiled it; until then (the first
@@ -200,6 +202,7 @@ class GlBackend : public Renderer::Backend {
   int _uiSerial = 1;
   int _maxSamples = 0;
   bool _releasesUploadedPixels = false;
+  bool _releasesUploadedMeshes = false;
   /// The GL draws on the CPU, where a texture's filtering costs more than a pixel's shading.
   bool _software = false;
   RenderStats* _stats = nullptr;
@@ -248,6 +251,7 @@ GlBackend::GlBackend(bool ownContext) {
   FloatAttribute(1, 2, sizeof(UiVertex), offsetof(UiVertex, uv));
   FloatAttribute(2, 4, sizeof(UiVertex), offsetof(UiVertex, color));
   FloatAttribute(3, 1, sizeof(UiVertex), offsetof(UiVertex, distanceField));
+  FloatAttribute(4, 1, sizeof(UiVertex), offsetof(UiVertex, outline));
   glBindVertexArray(0);
 }
 
@@ -296,7 +300,6 @@ GlProgram& GlBackend::Program(ProgramId id) {
       {"ui picture", "", Source::UiVertex, "PICTURE", Source::UiFragment},
       {"ui text", "", Source::UiVertex, "FIELD", Source::UiFragment},
       {"scene", "", Source::SceneVertex, "", Source::SceneFragment},
-      {"scene nearest", "", Source::SceneVertex, "NEAREST", Source::SceneFragment},
   };
   static_assert(std::size(recipes) == static_cast<size_t>(ProgramId::Count));
   const Recipe& recipe = recipes[static_cast<int>(id)];
@@ -393,8 +396,11 @@ void GlBackend::BindScene(const RenderTarget& target) {
     glGenTextures(1, &_scene.texture);
     glBindTexture(GL_TEXTURE_2D, _scene.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // The nearest texel on a software rasteriser, where filtering the stretch would cost more
+    // than the smaller scene saved (and a sampler beats texelFetch there too).
+    const GLint filter = _software ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
@@ -432,7 +438,7 @@ void GlBackend::BindScene(const RenderTarget& target) {
   glViewport(0, 0, width, height);
 }
 
-void GlBackend::DrawScaledScene(const RenderTarget& target) {
+void GlBackend::DrawScaledScene(const RenderTarget& target, float shade) {
   if (_scene.samples > 0) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _scene.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _scene.resolveFbo);
@@ -445,9 +451,10 @@ void GlBackend::DrawScaledScene(const RenderTarget& target) {
   glDepthMask(GL_FALSE);
   SetBlend(Blend::Off);
   SetCull(false, false);
-  GlProgram& scene = Program(_software ? ProgramId::SceneNearest : ProgramId::Scene);
+  GlProgram& scene = Program(ProgramId::Scene);
   scene.Use();
   scene.Set("uScene", 0);
+  scene.Set("uShade", shade);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _scene.texture);
   glBindVertexArray(_emptyVao);
@@ -541,6 +548,8 @@ GlBackend::GpuMesh& GlBackend::Upload(const MeshPtr& mesh) {
   glBindVertexArray(gpu.vao);
   // A new mesh at the address of a freed one is a different mesh: the owner check sees it.
   if (gpu.owner.lock() != mesh || gpu.version != mesh->Version()) {
+    if (mesh->DataReleased())
+      throw std::logic_error("a mesh whose data was released after upload was changed or drawn by another renderer");
     GLenum usage = mesh->dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW;
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->Vertices().size() * sizeof(MeshVertex)),
@@ -551,6 +560,7 @@ GlBackend::GpuMesh& GlBackend::Upload(const MeshPtr& mesh) {
     gpu.version = mesh->Version();
     gpu.indexCount = static_cast<GLsizei>(mesh->Indices().size());
     ++_stats->uploads;
+    if (_releasesUploadedMeshes && !mesh->dynamic) mesh->ReleaseData();
   }
   return gpu;
 }
@@ -761,7 +771,7 @@ void GlBackend::Execute(const FramePlan& plan, const RenderTarget& target, Rende
     DrawItems(pass.transparent, pass, plan, true);
     DrawUi(pass.worldUi, pass.viewProjection, true);
   }
-  if (scaled) DrawScaledScene(target);
+  if (scaled) DrawScaledScene(target, plan.sceneShade);
   DrawUi(plan.screenUi, plan.screenProjection, false);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
@@ -794,6 +804,9 @@ std::vector<std::function<void()>> GlBackend::WarmUpDraws() {
   const TexturePtr tiled = texture(Texture::Format::Rgba8, true, 4), sprite = texture(Texture::Format::Rgba8, false, 4),
                    oddSprite = texture(Texture::Format::Rgba8, false, 3),
                    glyphs = texture(Texture::Format::Alpha8, false, 4);
+  // Sampled as the scaled scene is: the driver compiles for the filter too.
+  const TexturePtr sceneLike = texture(Texture::Format::Rgba8, false, 4);
+  sceneLike->linearFilter = !_software;
   std::vector<std::function<void()>> draws;
   // Each program is compiled by its first draw here, one slice at a time. A software
   // rasteriser compiles again for each kind of framebuffer: a target whose scene is scaled
@@ -835,13 +848,13 @@ std::vector<std::function<void()>> GlBackend::WarmUpDraws() {
   });
   const size_t sceneDraws = draws.size();
   // The scaled scene stretched over the target, in the state DrawScaledScene draws it with.
-  draws.push_back([this, sprite] {
+  draws.push_back([this, sceneLike] {
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     SetBlend(Blend::Off);
     SetCull(false, false);
-    Program(_software ? ProgramId::SceneNearest : ProgramId::Scene).Use();
-    BindTexture(sprite);
+    Program(ProgramId::Scene).Use();
+    BindTexture(sceneLike);
     glBindVertexArray(_emptyVao);
     glViewport(0, 0, 0, 0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -877,9 +890,18 @@ std::vector<std::function<void()>> GlBackend::WarmUpDraws() {
         glBufferData(GL_ARRAY_BUFFER, sizeof triangle, triangle, GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, 3);
       });
+    // The driver's code depends on the buffer's formats, not its size: a buffer of a few
+    // pixels prepares them, and the scene's own is made at the first step down.
     for (std::function<void()>& draw : inScene)
       draws.push_back([this, draw = std::move(draw)] {
-        BindScene(_warmUpTarget);
+        if (_scene.fbo) {
+          glBindFramebuffer(GL_FRAMEBUFFER, _scene.fbo);  // the frames already draw scaled
+        } else {
+          RenderTarget few = _warmUpTarget;
+          few.width = std::min(few.width, WarmUpSceneSide);
+          few.height = std::min(few.height, WarmUpSceneSide);
+          BindScene(few);
+        }
         glEnable(GL_DEPTH_TEST);
         draw();
         BindTarget(_warmUpTarget);
@@ -916,6 +938,7 @@ bool GlBackend::WarmUp(const RenderTarget& target, double budgetSeconds) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   _stats = nullptr;
   if (_warmedUp < _warmUps.size()) return false;
+  if (!target.ScalesScene()) ReleaseScene();  // the few pixels' buffer: a scaled frame makes its own
   _warmUps.clear();
   _warmUpTextures.clear();
   _warmUpMesh.reset();

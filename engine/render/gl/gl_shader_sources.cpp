@@ -296,15 +296,11 @@ const char* const SceneFragment = R"(
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uScene;
+// Below 1 where a popup's veil is folded into the stretch.
+uniform float uShade;
 void main() {
-#ifdef NEAREST
-  // The nearest texel, fetched directly: on a software rasteriser filtering would cost more
-  // than the pixels the smaller scene saved.
-  ivec2 size = textureSize(uScene, 0);
-  fragColor = texelFetch(uScene, min(ivec2(vUv * vec2(size)), size - 1), 0);
-#else
-  fragColor = texture(uScene, vUv);
-#endif
+  vec4 texel = texture(uScene, vUv);
+  fragColor = vec4(texel.rgb * uShade, texel.a);
 }
 )";
 
@@ -313,14 +309,17 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aField;
+layout(location = 4) in float aOutline;
 uniform mat4 uViewProj;
 out vec2 vUv;
 out vec4 vColor;
 out float vField;
+out float vOutline;
 void main() {
   vUv = aUv;
   vColor = aColor;
   vField = aField;
+  vOutline = aOutline;
   gl_Position = uViewProj * vec4(aPosition, 1.0);
 }
 )";
@@ -329,6 +328,7 @@ const char* const UiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in float vField;
+in float vOutline;
 out vec4 fragColor;
 uniform sampler2D uMainTex;
 void main() {
@@ -344,7 +344,9 @@ void main() {
   if (vField > 0.5) {
 #endif
     float w = max(fwidth(texel.a), 0.0001) * 0.7;
-    fragColor = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - w, 0.5 + w, texel.a));
+    // An outline is the field's contour further out, so a letter's outline costs one quad.
+    float edge = 0.5 - vOutline;
+    fragColor = vec4(vColor.rgb, vColor.a * smoothstep(edge - w, edge + w, texel.a));
 #ifndef FIELD
   } else {
     fragColor = texel * vColor;

@@ -94,6 +94,18 @@ TEST(DynamicResolutionTest, AStepDownThatBuysNothingIsTakenBackAndNotRetriedForA
   EXPECT_LE(resolution.Scale(), 0.7f);
 }
 
+TEST(DynamicResolutionTest, AStepThatSpeedsUpTheSlowFramesIsKeptThoughTheUsualOnesStayPut) {
+  // A software rasteriser where stretching the smaller scene costs what its pixels save: the
+  // usual frame is the same at any scale, but one frame in four is heavy (a popup over the
+  // play field) and does get faster. Judged by its median the step would look worthless.
+  DynamicResolution resolution;
+  for (int i = 0; i < 600; ++i) {
+    const double scale = resolution.Scale();
+    resolution.OnFrame(i % 4 == 0 ? 8.0 + 14.0 * scale * scale : 12.0);
+  }
+  EXPECT_LT(resolution.Scale(), 1.0f);
+}
+
 TEST(DynamicResolutionTest, ScalesAreWholeStepsWithinTheSettings) {
   DynamicResolution::Settings settings;
   settings.minScale = 0.5f;
@@ -104,6 +116,10 @@ TEST(DynamicResolutionTest, ScalesAreWholeStepsWithinTheSettings) {
     const float scale = resolution.Scale();
     EXPECT_TRUE(scale == 0.5f || scale == 0.75f || scale == 1.0f) << scale << " after frames of " << ms << " ms";
   }
+  // A software rasteriser's: full scale or the floor, nothing between.
+  DynamicResolution software(DynamicResolution::ForSoftware());
+  EXPECT_FLOAT_EQ(Feed(software, 100, 18.0), software.GetSettings().minScale);
+  EXPECT_FLOAT_EQ(Feed(software, 3000, 3.0), 1.0f);
 }
 
 }  // namespace

@@ -13,21 +13,11 @@
 
 using namespace Engine;
 using RenderTest::ColorNear;
+using RenderTest::Quad;
 
 namespace {
 
 const Color Background = Color(0.2f, 0.4f, 0.6f);
-
-UiQuad Quad(float x0, float y0, float x1, float y1, const Color& color, TexturePtr texture = nullptr) {
-  UiQuad quad;
-  quad.corners[0] = Vector3(x0, y0, 0);
-  quad.corners[1] = Vector3(x0, y1, 0);
-  quad.corners[2] = Vector3(x1, y1, 0);
-  quad.corners[3] = Vector3(x1, y0, 0);
-  quad.color = color;
-  quad.texture = std::move(texture);
-  return quad;
-}
 
 class FrameCostTest : public RenderTest::OffscreenTest {
  protected:
@@ -64,6 +54,33 @@ TEST_F(FrameCostTest, ScaledSceneFillsTheTargetAndTheUiKeepsEveryPixel) {
       EXPECT_TRUE(ColorNear(frame->GetPixel(6, 40), Background));
     }
   }
+}
+
+TEST_F(FrameCostTest, APopupsVeilOverAScaledSceneIsFoldedIntoItsStretchForTheSamePicture) {
+  AddCamera(Vector3(0, 0, -5), Vector3(0.0f), Background);
+  AddRedCube();
+  UiDrawList hud, popup;
+  hud.items.push_back(Quad(0, 0, 10, 64, Color(1, 1, 0, 1)));
+  popup.items.push_back(Quad(0, 0, 64, 64, Color(0, 0, 0, 0.6f)));
+  popup.items.push_back(Quad(50, 0, 64, 64, Color(0, 1, 0, 1)));  // the popup's card, over the veil
+  popup.sortOrder = 1;
+  for (float scale : {1.0f, 0.5f}) {
+    SCOPED_TRACE(scale);
+    auto open = DrawScaled(scale, 0, {hud});
+    auto veiled = DrawScaled(scale, 0, {hud, popup});
+    for (int x : {5, 20, 32, 45})
+      for (int y : {5, 32, 60}) {
+        const Color under = open->GetPixel(x, y);
+        EXPECT_TRUE(ColorNear(veiled->GetPixel(x, y), Color(under.r * 0.4f, under.g * 0.4f, under.b * 0.4f)))
+            << x << ", " << y;
+      }
+    EXPECT_TRUE(ColorNear(veiled->GetPixel(57, 32), Color(0, 1, 0)));
+  }
+  // Folded, the veil draws nothing of its own: the popup's card is the only addition.
+  DrawScaled(0.5f, 0, {hud});
+  const int open = renderer->Stats().triangles;
+  DrawScaled(0.5f, 0, {hud, popup});
+  EXPECT_EQ(renderer->Stats().triangles, open + 2);
 }
 
 TEST_F(FrameCostTest, SceneScaleOneIsTheUnscaledPictureAndLowerScalesCostOneMoreDraw) {
@@ -195,6 +212,28 @@ TEST_F(FrameCostTest, UiProgramsOfTheWarmUpDrawTheFirstFramesPicture) {
   }
   fresh->Render(runtime, target, {hud});
   EXPECT_EQ(fresh->ReadPixels(target)->Pixels(), first);
+}
+
+// The window warms up the scaled scene's ways of drawing while its frames are still at full
+// scale, in a buffer of a few pixels; the first scaled frame after it makes the scene's own
+// and draws what a renderer that never warmed up draws.
+TEST_F(FrameCostTest, AScaledFrameAfterAWarmUpAtFullScaleDrawsAsWithoutIt) {
+  AddCamera(Vector3(0, 0, -5), Vector3(0.0f), Background);
+  AddRedCube();
+  const RenderTarget full = RenderTarget::Offscreen(64, 64, 0);
+  RenderTarget scaled = full;
+  scaled.sceneScale = 0.5f;
+  std::unique_ptr<Renderer> unwarmed = Renderer::CreateHeadless();
+  unwarmed->Render(runtime, scaled, {});
+  const std::vector<uint8_t> expected = unwarmed->ReadPixels(scaled)->Pixels();
+  std::unique_ptr<Renderer> warmed = Renderer::CreateHeadless();
+  int frames = 0;
+  do {
+    warmed->Render(runtime, full, {});
+    ASSERT_LT(++frames, 1000) << "the warm-up never ends";
+  } while (!warmed->WarmUp(scaled, 0.0));
+  warmed->Render(runtime, scaled, {});
+  EXPECT_EQ(warmed->ReadPixels(scaled)->Pixels(), expected);
 }
 
 TEST_F(FrameCostTest, TheSeaIsDrawnAfterTheOpaqueSurfacesStandingInIt) {

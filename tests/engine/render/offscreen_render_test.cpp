@@ -4,6 +4,7 @@
 #include "engine/render/ground_cone.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_factory.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/nature_meshes.h"
@@ -125,6 +126,39 @@ TEST_F(OffscreenRenderTest, UploadedPixelsReleasedForTheWindowStillDraw) {
   EXPECT_THROW(texture->GetPixel(0, 0), std::logic_error);
   EXPECT_THROW(texture->Fill(Color::White()), std::logic_error);
   EXPECT_FALSE(label->GetFont()->Atlas()->PixelsReleased());
+}
+
+// Meshes likewise: the cube draws on from the GPU's copy, its counts and bounds stay for
+// whoever measures it (the camera's clear view), and what would need the freed vertices (a
+// new upload, appending it to another mesh) refuses; streamed meshes (text, trails) keep theirs.
+TEST_F(OffscreenRenderTest, UploadedMeshesReleasedForTheWindowStillDraw) {
+  struct ReleaseWhileHere {
+    ReleaseWhileHere() { renderer->SetReleasesUploadedMeshes(true); }
+    ~ReleaseWhileHere() { renderer->SetReleasesUploadedMeshes(false); }
+  } releasing;
+  AddCamera(Vector3(0, 0, -5), Vector3(0.0f), Color::Black());
+  AddFrontLight();
+  MeshRenderer* cube = AddCube(Color::Red());
+  const MeshPtr mesh = cube->GetMesh();
+  const int vertices = mesh->VertexCount(), triangles = mesh->TriangleCount();
+  const Bounds bounds = mesh->ComputeBounds();
+  const MeshPtr streamed = AddCube(Color::White(), Vector3(1.5f, 1.5f, 0.0f), Vector3(0.5f))->GetMesh();
+  streamed->dynamic = true;
+  for (int frame = 0; frame < 2; ++frame) EXPECT_GT(Draw()->GetPixel(32, 32).r, 0.8f) << frame;
+  EXPECT_FALSE(streamed->DataReleased());
+  EXPECT_TRUE(mesh->DataReleased());
+  EXPECT_TRUE(mesh->Vertices().empty());
+  EXPECT_EQ(mesh->VertexCount(), vertices);
+  EXPECT_EQ(mesh->TriangleCount(), triangles);
+  EXPECT_EQ(mesh->ComputeBounds().min, bounds.min);
+  EXPECT_EQ(mesh->ComputeBounds().max, bounds.max);
+  MeshBuilder builder;
+  EXPECT_THROW(builder.Append(*mesh), std::logic_error);
+  mesh->MarkDirty();
+  EXPECT_THROW(Draw(), std::logic_error);
+  mesh->Clear();  // emptied on purpose: an empty mesh again, drawn as nothing
+  EXPECT_FALSE(mesh->DataReleased());
+  EXPECT_NO_THROW(Draw());
 }
 
 TEST_F(OffscreenRenderTest, CameraSkipsLayersOutsideItsCullingMask) {

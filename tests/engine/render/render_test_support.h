@@ -56,4 +56,17 @@ inline ::testing::AssertionResult ColorNear(const Engine::Color& actual, const E
                                        << expected.r << ", " << expected.g << ", " << expected.b << ")";
 }
 
+/// An upright screen quad from (x0, y0) to (x1, y1), untextured unless given one.
+inline Engine::UiQuad Quad(float x0, float y0, float x1, float y1, const Engine::Color& color,
+                           Engine::TexturePtr texture = nullptr) {
+  Engine::UiQuad quad;
+  quad.corners[0] = Engine::Vector3(x0, y0, 0);
+  quad.corners[1] = Engine::Vector3(x0, y1, 0);
+  quad.corners[2] = Engine::Vector3(x1, y1, 0);
+  quad.corners[3] = Engine::Vector3(x1, y0, 0);
+  quad.color = color;
+  quad.texture = std::move(texture);
+  return quad;
+}
+
 }  // namespace RenderTest

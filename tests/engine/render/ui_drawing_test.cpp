@@ -1,22 +1,15 @@
 // Canvases drawn over the scene: quads where their corners say, text inside its rectangle.
+#include "engine/render/frame_plan.h"
 #include "render_test_support.h"
 
 using namespace Engine;
 using RenderTest::ColorNear;
+using RenderTest::Quad;
 
 namespace {
 
 class UiDrawingTest : public RenderTest::OffscreenTest {
  protected:
-  static UiQuad Quad(float x0, float y0, float x1, float y1, const Color& color) {
-    UiQuad quad;
-    quad.corners[0] = Vector3(x0, y0, 0);
-    quad.corners[1] = Vector3(x0, y1, 0);
-    quad.corners[2] = Vector3(x1, y1, 0);
-    quad.corners[3] = Vector3(x1, y0, 0);
-    quad.color = color;
-    return quad;
-  }
   static UiText Text(const std::string& text, TextAlignH align) {
     UiText run;
     UiQuad box = Quad(4, 16, 60, 48, Color::White());
@@ -80,6 +73,44 @@ TEST_F(UiDrawingTest, TextInksInsideItsRectangleOnTheAlignedSide) {
   EXPECT_NEAR(leftInk.total, rightInk.total, leftInk.total / 4) << "the same letters either way";
   EXPECT_LT(leftInk.meanX, 26.0f);
   EXPECT_GT(rightInk.meanX, 38.0f);
+}
+
+TEST_F(UiDrawingTest, AnOutlineRingsTheLettersInItsColourAndLeavesThemWhole) {
+  UiText text = Text("I", TextAlignH::Center);
+  text.color = Color(1, 0, 0, 1);
+  UiDrawList plain, ringed;
+  plain.items.push_back(text);
+  text.outlineWidth = 3.0f;
+  text.outlineColor = Color(0, 0, 1, 1);
+  ringed.items.push_back(text);
+
+  // Every outline is drawn before every letter, in one batch: a neighbour's ring never cuts
+  // into a letter.
+  std::vector<UiBatch> batches;
+  UiBatcher::Append(ringed, batches);
+  ASSERT_EQ(batches.size(), 1u);
+  const std::vector<UiVertex>& vertices = batches[0].vertices;
+  ASSERT_EQ(vertices.size(), 12u) << "two quads for the one glyph";
+  EXPECT_GT(vertices.front().outline, 0.0f);
+  EXPECT_EQ(vertices.front().color, Color(0, 0, 1, 1));
+  EXPECT_EQ(vertices.back().outline, 0.0f);
+  EXPECT_EQ(vertices.back().color, Color(1, 0, 0, 1));
+
+  auto count = [](const Texture& frame, auto&& inColour) {
+    int n = 0;
+    for (int y = 0; y < frame.Height(); ++y)
+      for (int x = 0; x < frame.Width(); ++x) n += inColour(frame.GetPixel(x, y));
+    return n;
+  };
+  auto red = [](const Color& c) { return c.r > 0.6f && c.b < 0.3f; };
+  auto blue = [](const Color& c) { return c.b > 0.6f && c.r < 0.3f; };
+  auto bare = Draw(64, 64, 0, {plain});
+  auto outlined = Draw(64, 64, 0, {ringed});
+  const int letter = count(*bare, red);
+  ASSERT_GT(letter, 20);
+  EXPECT_NEAR(count(*outlined, red), letter, letter / 5) << "the letter is the same under its ring";
+  EXPECT_GT(count(*outlined, blue), letter / 2) << "a ring three pixels wide round it";
+  EXPECT_EQ(count(*bare, blue), 0);
 }
 
 }  // namespace

@@ -109,6 +109,37 @@ TEST_F(UiFixture, ASlicedImageKeepsItsBordersAtTheirSize) {
   ExpectNear(Extent(quads[0]), Vector4(532, 952, 540, 960));
 }
 
+TEST_F(UiFixture, ASlicedImageDrawsAOneColourMiddleWithoutItsTexture) {
+  // A 20 x 20 panel: a 4-pixel frame, a white middle; the middle's neighbours count too,
+  // since filtering reads them along its edge.
+  auto texture = std::make_shared<Texture>(20, 20);
+  texture->Fill(Color(1, 1, 1, 1));
+  for (int i = 0; i < 20; ++i) texture->SetPixel(i, 0, Color(0, 0, 0, 0));
+  auto sprite = Sprite::FromTexture(texture);
+  sprite->border = Vector4(4, 4, 4, 4);
+  sprite->FindFlatCenter();
+  ASSERT_TRUE(sprite->flatCenter.has_value());
+  Image* card = MakeImage(canvasObject->GetNode(), "Card", Vector2(540, 960), Vector2(400, 200));
+  card->SetSprite(sprite);
+  card->SetType(ImageType::Sliced);
+  card->SetColor(Color(0.5f, 1.0f, 1.0f, 0.8f));
+  std::vector<UiQuad> quads = Quads(canvas->BuildDrawList(1080, 1920));
+  ASSERT_EQ(quads.size(), 9u);
+  EXPECT_EQ(quads[4].texture, nullptr) << "the middle";
+  EXPECT_EQ(quads[4].color, Color(0.5f, 1.0f, 1.0f, 0.8f));
+  ExpectNear(Extent(quads[4]), Vector4(344, 864, 736, 1056));
+  for (int i : {0, 1, 3, 5, 8}) EXPECT_EQ(quads[i].texture, texture) << "piece " << i;
+
+  // Shorter than its borders: no middle, and the pieces there are keep their texture.
+  card->GetRectTransform().SetSizeDelta(Vector2(400, 6));
+  for (const UiQuad& quad : Quads(canvas->BuildDrawList(1080, 1920))) EXPECT_EQ(quad.texture, texture);
+
+  // A texel next to the middle that differs (here its lower neighbour row) keeps it sampled.
+  texture->SetPixel(10, 3, Color(1, 0, 0, 1));
+  sprite->FindFlatCenter();
+  EXPECT_FALSE(sprite->flatCenter.has_value());
+}
+
 TEST_F(UiFixture, ItemsComeBackToFrontInHierarchyOrderWithGroupAlpha) {
   Image* back = MakeFullImage(canvasObject->GetNode(), "Back");
   back->SetColor(Color::Black());
