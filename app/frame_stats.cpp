@@ -80,9 +80,11 @@ double LaunchTimings::SinceStart(Clock::time_point when) const {
   return std::chrono::duration<double, std::milli>(when - _processStart).count();
 }
 
-void LaunchTimings::OnFramePresented(Engine::Runtime& runtime, Clock::time_point frameStart, double milliseconds) {
+void LaunchTimings::OnFramePresented(Engine::Runtime& runtime, Clock::time_point frameStart, double milliseconds,
+                                     int drawCalls) {
   const Clock::time_point now = Clock::now();
   if (!_firstPresented) _firstPresented = SinceStart(now);
+  if (!_firstDrawn && drawCalls > 0) _firstDrawn = SinceStart(now);
   // The first scene only hands over to the level; the level's first frame starts its clock.
   if (_levelScene < 0 && runtime.ActiveSceneIndex() != Content::GameScenes::StartupIndex) {
     _levelScene = runtime.ActiveSceneIndex();
@@ -111,6 +113,7 @@ std::string LaunchTimings::Report() const {
                           KestFramework::SceneTransitionConfig::FadeOutDuration()));
   std::snprintf(worst, sizeof worst, "%.1f ms", _worstFirstSecond);
   return "timings (from the process's start):\n  first presented frame: " + value(_firstPresented) +
+         "\n  first frame that draws more than a clear: " + value(_firstDrawn) +
          "\n  first frame of level 1: " + value(_levelShown) +
          "\n  first interactive frame of level 1: " + value(_firstInteractive) + " (splash " + splash +
          ")\n  worst frame in level 1's first second: " +

@@ -30,14 +30,16 @@ class FrameStats {
   std::vector<float> _scales;
 };
 
-/// The launch as a player sees it: the first frame on screen, the first frame of level 1 that
-/// takes input (the transition cover gone), and the worst frame of that level's first second.
+/// The launch as a player sees it: the first frame on screen, the first that draws more than
+/// a clear (the splash's cover and title), the first frame of level 1 that takes input (the
+/// transition cover gone), and the worst frame of that level's first second.
 class LaunchTimings {
  public:
   using Clock = std::chrono::steady_clock;
   LaunchTimings();
-  /// After each presented frame that started at `frameStart` and took `milliseconds`.
-  void OnFramePresented(Engine::Runtime& runtime, Clock::time_point frameStart, double milliseconds);
+  /// After each presented frame that started at `frameStart`, took `milliseconds` and made
+  /// `drawCalls` draws.
+  void OnFramePresented(Engine::Runtime& runtime, Clock::time_point frameStart, double milliseconds, int drawCalls);
   /// The milestones in milliseconds from the process's start, one per line.
   std::string Report() const;
 
@@ -45,7 +47,7 @@ class LaunchTimings {
   double SinceStart(Clock::time_point when) const;
 
   Clock::time_point _processStart;
-  std::optional<double> _firstPresented, _levelShown, _firstInteractive;
+  std::optional<double> _firstPresented, _firstDrawn, _levelShown, _firstInteractive;
   std::optional<Clock::time_point> _levelStart;
   double _worstFirstSecond = 0.0;
   int _levelScene = -1;

@@ -6,6 +6,7 @@
 
 #include "app/app_session.h"
 #include "app/frame_stats.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/core/frame_stepper.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
@@ -52,6 +53,9 @@ int RunWindow(const AppOptions& options) {
     return warmed;
   };
 
+  // The sound device opens once the first frame is on screen: the sound drivers' start would
+  // compete with the graphics driver's, which the first frame waits for.
+  Engine::AudioMixer::Instance().HoldOpening(true);
   AppSession session(options);
   Engine::Runtime& runtime = session.Runtime();
   session.StartAutoplay([&](const std::string& fileName) {
@@ -72,6 +76,19 @@ int RunWindow(const AppOptions& options) {
   renderer.SetReleasesUploadedMeshes(true);
   if (renderer.IsSoftware()) dynamicResolution = Engine::DynamicResolution(Engine::DynamicResolution::ForSoftware());
   Engine::Screen::SetSize(window->DrawableSize().x, window->DrawableSize().y);
+  // The first frame shows the game as it booted, before its clock moves on: the splash at its
+  // very start, its cover not yet fading in. That takes no more than a clear, so it is on
+  // screen as soon as the window is; the cover's art, text and programs come with the next
+  // frames, which the clock has moved on for.
+  if (!window->IsMinimised()) {
+    const Clock::time_point shownAt = Clock::now();
+    renderer.Render(runtime, target());
+    window->Present();
+    timings.OnFramePresented(runtime, shownAt,
+                             std::chrono::duration<double, std::milli>(Clock::now() - shownAt).count(),
+                             renderer.Stats().drawCalls);
+  }
+  Engine::AudioMixer::Instance().HoldOpening(false);
 
   int frames = 0;
   int pacedRate = -1;
@@ -103,7 +120,7 @@ int RunWindow(const AppOptions& options) {
       if (!warmedUp && frames > 1) warmedUp = renderer.WarmUp(warmUpTarget(), WarmUpPerFrame);
       const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
       frameStats.Add(milliseconds, sceneScale);
-      timings.OnFramePresented(runtime, frameStart, milliseconds);
+      timings.OnFramePresented(runtime, frameStart, milliseconds, renderer.Stats().drawCalls);
       // The splash's frames carry the warm-up's compiling: they say nothing of the level's cost.
       if (!options.renderScale && warmedUp) sceneScale = dynamicResolution.OnFrame(milliseconds);
     }

@@ -51,6 +51,12 @@ void ArtPreparer::Awake() {
 }
 
 void ArtPreparer::Update() {
+  // The first frame step is the one the game boots with, which a window takes before it has
+  // opened: painting then would only hold up the window.
+  if (!_booted) {
+    _booted = true;
+    return;
+  }
   if (!Done()) _pieces[_next++]();
 }
 

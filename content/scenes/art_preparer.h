@@ -1,8 +1,8 @@
 #pragma once
 // Paints the game's procedural art (HUD faces and icons, emoji, coin and button sprites,
-// named textures) one piece a frame while the splash shows, so the level's first frame only
-// builds its scene from art that is ready. Every piece is painted once a process anyway;
-// this only moves when.
+// named textures) one piece a frame while the splash shows (from its second frame on), so
+// the level's first frame only builds its scene from art that is ready. Every piece is
+// painted once a process anyway; this only moves when.
 #include <functional>
 #include <vector>
 
@@ -20,6 +20,7 @@ class ArtPreparer : public Engine::Component {
  private:
   std::vector<std::function<void()>> _pieces;
   size_t _next = 0;
+  bool _booted = false;
 };
 
 }  // namespace Content

@@ -107,6 +107,9 @@ struct AudioMixer::Impl {
   SDL_AudioDeviceID device = 0;
   bool offline = false;
   bool unheard = false;
+  // While held, a device that is asked for waits in `wanted` (see HoldOpening).
+  bool held = false;
+  bool wanted = false;
   int users = 0;
   int deviceRate = 48000;
   int nextId = 1;
@@ -223,6 +226,10 @@ struct AudioMixer::Impl {
 
   void Open() {
     if (offline || unheard) return;
+    if (held) {
+      wanted = true;
+      return;
+    }
 #ifdef __EMSCRIPTEN__
     // A page has no threads to spare, and its audio opens at once anyway.
     opened = OpenDevice();
@@ -237,8 +244,10 @@ struct AudioMixer::Impl {
 #endif
   }
 
-  /// Takes over the opener's result once it is done (with `wait`, waits for it).
+  /// Takes over the opener's result once it is done (with `wait`, waits for it, opening a held
+  /// device first: whoever waits needs the answer now).
   void Settle(bool wait) {
+    if (wanted && wait) Unhold();
     if (!opener.joinable() || (!wait && !openerDone)) return;
     opener.join();
     TakeOver();
@@ -260,9 +269,18 @@ struct AudioMixer::Impl {
     voices.clear();
   }
 
-  bool Opening() const { return opener.joinable(); }
+  /// Starts opening the device that was asked for while held.
+  void Unhold() {
+    held = false;
+    if (!wanted) return;
+    wanted = false;
+    Open();
+  }
+
+  bool Opening() const { return wanted || opener.joinable(); }
 
   void Close() {
+    wanted = false;  // held and never opened: nothing to close
     Settle(true);
     if (device) {
       SDL_CloseAudioDevice(device);
@@ -286,6 +304,13 @@ AudioMixer& AudioMixer::Instance() {
 
 void AudioMixer::Acquire() {
   if (_impl->users++ == 0) _impl->Open();
+}
+
+void AudioMixer::HoldOpening(bool hold) {
+  if (hold)
+    _impl->held = true;
+  else
+    _impl->Unhold();
 }
 
 void AudioMixer::Release() {

@@ -18,6 +18,11 @@ class AudioMixer {
 
   /// Opens the device for one more user (the first opens it); Release closes it after the last.
   void Acquire();
+  /// While held, the device is opened only once the hold ends (or something waits for it):
+  /// a window holds it until its first frame is on screen, so that the sound drivers' start
+  /// (loading libraries, reading their configuration, looking for a server) does not slow
+  /// the graphics driver's. Voices started meanwhile wait, as while it opens.
+  void HoldOpening(bool hold);
   void Release();
   /// A device is open and playing (waits for the opening to end).
   bool HasDevice() const;

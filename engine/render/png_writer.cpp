@@ -20,7 +20,7 @@ void PngWriter::Write(std::filesystem::path path, std::shared_ptr<const Texture>
 }
 void PngWriter::Finish() {}
 #else
-PngWriter::PngWriter() : _thread([this] { Run(); }) {}
+PngWriter::PngWriter() = default;
 
 PngWriter::~PngWriter() {
   {
@@ -28,7 +28,7 @@ PngWriter::~PngWriter() {
     _stopping = true;
   }
   _changed.notify_all();
-  _thread.join();
+  if (_thread.joinable()) _thread.join();
   if (_error) {
     try {
       std::rethrow_exception(_error);
@@ -48,6 +48,10 @@ void PngWriter::ThrowPending(std::unique_lock<std::mutex>& lock) {
 void PngWriter::Write(std::filesystem::path path, std::shared_ptr<const Texture> image) {
   std::unique_lock lock(_mutex);
   ThrowPending(lock);
+  // Started by the first picture: a run that takes none stays on one thread, and so opens its
+  // window in a process whose file reading needs no locks (the X libraries read their
+  // keyboard tables a character at a time).
+  if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
   _changed.wait(lock, [this] { return _queue.size() < MaxQueued; });
   _queue.push_back(Job{std::move(path), std::move(image)});
   _changed.notify_all();

@@ -1,6 +1,7 @@
 #pragma once
-// Writes screenshots as PNGs on a thread of its own, so encoding never holds up a frame: the
-// frame only hands over its pixels. A failure is kept and thrown by the next Write or Finish.
+// Writes screenshots as PNGs on a thread of its own (started with the first picture), so
+// encoding never holds up a frame: the frame only hands over its pixels. A failure is kept
+// and thrown by the next Write or Finish.
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -40,7 +41,7 @@ class PngWriter {
   std::deque<Job> _queue;
   bool _busy = false, _stopping = false;
   std::exception_ptr _error;
-  std::thread _thread;  // last: starts once the rest is ready
+  std::thread _thread;  // started by the first Write
 };
 
 }  // namespace Engine

@@ -229,9 +229,8 @@ GlBackend::GlBackend(bool ownContext) {
 #endif
   ShaderSources::ChooseDialect(reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   _software = IsSoftwareRasteriser(Description());
-  // Only the program of the first frames is compiled now (the splash is all UI); the warm-up
-  // compiles the rest while the splash shows.
-  Program(ProgramId::Ui);
+  // No program is compiled yet: the first frame may need none (the splash begins as a clear),
+  // the next ones compile the general UI program on first use and the warm-up the rest.
 
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

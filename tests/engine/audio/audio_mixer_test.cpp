@@ -1,10 +1,13 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_mixer.h"
@@ -126,6 +129,47 @@ TEST(MixerOpening, VoicesStartedWhileTheDeviceOpensPlayOnceItIs) {
   EXPECT_TRUE(mixer.IsAudible());
   EXPECT_EQ(mixer.ActiveVoices(), 1);
   mixer.Release();
+  EXPECT_FALSE(mixer.HasDevice());
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+// A window holds the opening until its first frame is up: the device is asked for but not
+// opened, voices started meanwhile wait for it, and the hold's end (or a question that needs
+// the device) opens it. A device asked for and given up while held is never opened.
+TEST(MixerOpening, AHeldDeviceOpensWhenTheHoldEndsOrSomethingWaitsForIt) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Engine::AudioMixer& mixer = Engine::AudioMixer::Instance();
+  auto clip = std::make_shared<Engine::AudioClip>("Hum", std::vector<float>(48000, 0.1f), 1, 48000);
+  for (const bool endedByTheHold : {true, false}) {
+    SCOPED_TRACE(endedByTheHold ? "the hold ends" : "the device is waited for");
+    mixer.HoldOpening(true);
+    mixer.Acquire();
+    EXPECT_TRUE(mixer.Opening());
+    // Time enough for an opening that ignored the hold to have started SDL's audio.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "opened while held";
+    EXPECT_NE(mixer.Start(clip, 1.0f, true), 0);
+    EXPECT_EQ(mixer.ActiveVoices(), 1);
+    if (endedByTheHold) {
+      mixer.HoldOpening(false);
+      EXPECT_TRUE(mixer.Opening());  // on its way, in the background
+    }
+    EXPECT_TRUE(mixer.HasDevice());
+    EXPECT_FALSE(mixer.Opening());
+    EXPECT_EQ(mixer.ActiveVoices(), 1);
+    mixer.Release();
+    mixer.HoldOpening(false);
+  }
+
+  mixer.HoldOpening(true);
+  mixer.Acquire();
+  mixer.Start(clip, 1.0f, true);
+  mixer.Release();
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  EXPECT_FALSE(mixer.Opening());
+  EXPECT_EQ(mixer.ActiveVoices(), 0);
+  mixer.HoldOpening(false);
+  EXPECT_FALSE(mixer.Opening());
   EXPECT_FALSE(mixer.HasDevice());
   unsetenv("SDL_AUDIODRIVER");
 }

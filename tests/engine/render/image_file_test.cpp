@@ -7,6 +7,8 @@
 #include <stb_image.h>
 
 #include <filesystem>
+#include <iterator>
+#include <memory>
 
 #include "engine/render/image_file.h"
 #include "engine/render/png_writer.h"
@@ -36,6 +38,25 @@ TEST(ImageFileTest, WritesPngTopRowFirstIntoNewFolders) {
 TEST(ImageFileTest, UnwritablePathIsAnErrorNamingIt) {
   Texture image(1, 1);
   EXPECT_THROW(ImageFile::WritePng("/proc/skerrow/nope.png", image), std::runtime_error);
+}
+
+// A run that takes no screenshot keeps its process on one thread (a window opens faster in
+// one); the first picture starts the writer's.
+TEST(PngWriterTest, StartsItsThreadWithTheFirstPicture) {
+  auto threads = [] {
+    auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+    return std::distance(std::filesystem::begin(tasks), std::filesystem::end(tasks));
+  };
+  const auto before = threads();
+  PngWriter writer;
+  EXPECT_EQ(threads(), before);
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("skerrow_png_thread_test-" + std::to_string(::getpid()) + ".png");
+  writer.Write(file, std::make_shared<Texture>(2, 2));
+  EXPECT_EQ(threads(), before + 1);
+  writer.Finish();
+  EXPECT_TRUE(std::filesystem::exists(file));
+  std::filesystem::remove(file);
 }
 
 // The writer encodes behind the caller's back: Finish means every file is whole on disk, and
