@@ -19,6 +19,8 @@ constexpr float TitleFontSize = 44.0f;
 constexpr float StatFontSize = 76.0f;
 constexpr float PriceFontSize = 56.0f;
 constexpr float GainFontSize = 48.0f;
+/// Room kept at the stat row's right end for the gain ("+50", "+120").
+constexpr float GainWidth = 100.0f;
 
 // An element between the fractions `low` and `high` of its parent's height, inset at the sides.
 Engine::RectTransform* Band(const char* name, Engine::Node* parent, float low, float high, float inset) {
@@ -45,8 +47,12 @@ Engine::SceneObject* Build(const char* name, const char* title, Engine::SpritePt
   HudPieces::Picture("Icon", &statRow->GetNode(), Vector2(92.0f), Vector2(-96.0f, 0.0f), std::move(icon));
   Engine::RectTransform* statRect = Band("Stat", &statRow->GetNode(), 0.0f, 1.0f, 0.0f);
   statRect->SetOffsetMin(Vector2(140.0f, 0.0f));
+  // The stat keeps clear of its gain at the row's end: a stat grown to three or four digits
+  // is drawn smaller rather than run into it.
+  statRect->SetOffsetMax(Vector2(-GainWidth, 0.0f));
   Engine::Text* stat = UiBuilder::AddText(&statRect->GetNode(), "Text", "0", StatFontSize, Engine::Color::White());
   stat->SetAlignment(Engine::TextAlignH::Left, Engine::TextAlignV::Middle);
+  stat->SetShrinkToFit(true);
   // What the next purchase adds, at the row's right end in the green of a gain.
   Engine::RectTransform* gainRect = Band("Gain", &statRow->GetNode(), 0.0f, 1.0f, 0.0f);
   Engine::Text* gain =

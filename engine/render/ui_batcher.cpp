@@ -22,9 +22,9 @@ void AddQuad(std::vector<UiVertex>& vertices, const Vector3 (&corners)[4], const
 
 // The ring's reach in distance-field units: the field spans DistanceSpread ems beyond an edge
 // in 0.5 of its range. Kept a little inside that reach, where the field still has a slope.
-float OutlineInField(const Font& font, const UiText& text) {
-  if (text.outlineWidth <= 0.0f || text.outlineColor.a <= 0.0f || text.fontSize <= 0.0f) return 0.0f;
-  return std::min(0.45f, text.outlineWidth / (font.DistanceSpread() * text.fontSize) * 0.5f);
+float OutlineInField(const Font& font, const UiText& text, float fontSize) {
+  if (text.outlineWidth <= 0.0f || text.outlineColor.a <= 0.0f || fontSize <= 0.0f) return 0.0f;
+  return std::min(0.45f, text.outlineWidth / (font.DistanceSpread() * fontSize) * 0.5f);
 }
 
 void AddText(const UiText& text, Piece& piece) {
@@ -43,6 +43,10 @@ void AddText(const UiText& text, Piece& piece) {
   style.alignV = text.alignV;
   style.wrap = text.wrap;
   TextBlock block = TextLayout::Layout(font, text.text, Vector2(width, height), style);
+  if (text.shrinkToFit && !text.wrap && block.size.x > width) {
+    style.fontSize *= width / block.size.x;
+    block = TextLayout::Layout(font, text.text, Vector2(width, height), style);
+  }
   piece.texture = font.Atlas();
   piece.distanceField = true;
   auto addGlyphs = [&](const Color& color, float outline) {
@@ -56,7 +60,7 @@ void AddText(const UiText& text, Piece& piece) {
   };
   // Every letter's outline first, then every letter: an outline never cuts into the letter
   // beside it, and the two layers cost two quads a glyph.
-  if (const float outline = OutlineInField(font, text); outline > 0.0f)
+  if (const float outline = OutlineInField(font, text, style.fontSize); outline > 0.0f)
     addGlyphs(Color(text.outlineColor.r, text.outlineColor.g, text.outlineColor.b, text.outlineColor.a * text.color.a),
               outline);
   addGlyphs(text.color, 0.0f);

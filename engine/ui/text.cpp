@@ -20,6 +20,7 @@ void Text::Populate(const GraphicDrawContext& context, std::vector<UiDrawItem>& 
   run.bold = _bold;
   run.outlineWidth = _outlineWidth * context.VerticalScale();
   run.outlineColor = _outlineColor;
+  run.shrinkToFit = _shrinkToFit;
   out.emplace_back(std::move(run));
 }
 

@@ -34,6 +34,10 @@ class Text : public Graphic {
   /// over anything behind them. Up to a sixth of the font size shows whole.
   float OutlineWidth() const { return _outlineWidth; }
   const Color& OutlineColor() const { return _outlineColor; }
+  /// A line too wide for the rectangle is drawn smaller, so it fits: a number that grows
+  /// ("1250") never runs into what stands beside it. Off by default; ignored when wrapping.
+  bool ShrinkToFit() const { return _shrinkToFit; }
+  void SetShrinkToFit(bool shrink) { _shrinkToFit = shrink; }
   void SetOutline(float width, const Color& color) {
     _outlineWidth = std::max(0.0f, width);
     _outlineColor = color;
@@ -50,6 +54,7 @@ class Text : public Graphic {
   bool _bold = true;
   float _outlineWidth = 0.0f;
   Color _outlineColor = Color::Black();
+  bool _shrinkToFit = false;
 };
 
 }  // namespace Engine

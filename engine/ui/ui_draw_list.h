@@ -40,6 +40,8 @@ struct UiText {
   /// the glyphs' distance field in the same pass as the letters.
   float outlineWidth = 0.0f;
   Color outlineColor = Color::Black();
+  /// A line wider than the box is drawn at the size that fits it (wrapped text never is).
+  bool shrinkToFit = false;
 };
 
 using UiDrawItem = std::variant<UiQuad, UiText>;

@@ -75,6 +75,28 @@ TEST_F(UiDrawingTest, TextInksInsideItsRectangleOnTheAlignedSide) {
   EXPECT_GT(rightInk.meanX, 38.0f);
 }
 
+TEST_F(UiDrawingTest, ALineTooWideForItsBoxShrinksToFitWhenAsked) {
+  // A number grown too wide for its box: drawn as it is it runs out, shrunk it fits.
+  auto rightmost = [](const UiText& text) {
+    UiDrawList list;
+    list.items.push_back(text);
+    std::vector<UiBatch> batches;
+    UiBatcher::Append(list, batches);
+    float right = 0.0f;
+    for (const UiVertex& vertex : batches.at(0).vertices) right = std::max(right, vertex.position.x);
+    return right;
+  };
+  UiText number = Text("88888888", TextAlignH::Left);  // a box from x 4 to 60
+  EXPECT_GT(rightmost(number), 70.0f);
+  number.shrinkToFit = true;
+  // The glyphs' quads reach a little beyond the ink (the distance field's margin).
+  EXPECT_LT(rightmost(number), 64.0f);
+  number.text = "8";
+  const float alone = rightmost(number);
+  number.shrinkToFit = false;
+  EXPECT_FLOAT_EQ(rightmost(number), alone) << "a line that fits keeps its size";
+}
+
 TEST_F(UiDrawingTest, AnOutlineRingsTheLettersInItsColourAndLeavesThemWhole) {
   UiText text = Text("I", TextAlignH::Center);
   text.color = Color(1, 0, 0, 1);
