@@ -127,14 +127,7 @@ FramePlan FrameBuilder::Build(Runtime& runtime, const RenderTarget& target, cons
   std::stable_sort(screen.begin(), screen.end(),
                    [](const UiDrawList* a, const UiDrawList* b) { return a->sortOrder < b->sortOrder; });
   // Over a scaled scene, which is stretched over the target anyway, a veil costs nothing.
-  const bool veiled = target.ScalesScene() && !plan.passes.empty() &&
-                      std::any_of(screen.begin(), screen.end(), [&](const UiDrawList* list) {
-                        return std::any_of(list->items.begin(), list->items.end(), [&](const UiDrawItem& item) {
-                          const UiQuad* quad = std::get_if<UiQuad>(&item);
-                          return quad && VeilFold::IsVeil(*quad, plan.width, plan.height);
-                        });
-                      });
-  if (veiled) {
+  if (target.ScalesScene() && !plan.passes.empty() && VeilFold::AnyVeil(screen, plan.width, plan.height)) {
     std::vector<UiDrawList> folded;
     folded.reserve(screen.size());
     for (const UiDrawList* list : screen) folded.push_back(*list);

@@ -34,6 +34,13 @@ bool VeilFold::IsVeil(const UiQuad& quad, int width, int height) {
          std::max(c[0].y, c[1].y) >= static_cast<float>(height);
 }
 
+bool VeilFold::AnyVeil(const std::vector<const UiDrawList*>& lists, int width, int height) {
+  for (const UiDrawList* list : lists)
+    for (const UiDrawItem& item : list->items)
+      if (const UiQuad* quad = std::get_if<UiQuad>(&item); quad && IsVeil(*quad, width, height)) return true;
+  return false;
+}
+
 float VeilFold::Fold(std::vector<UiDrawList>& lists, int width, int height) {
   // From the top down: each veil darkens everything before it by what it lets through.
   float shade = 1.0f;

@@ -14,6 +14,8 @@ class VeilFold {
  public:
   /// Whether the quad is a veil over a target of this size: untextured, black, covering it all.
   static bool IsVeil(const UiQuad& quad, int width, int height);
+  /// Whether any of the screen canvases holds a veil over a target of this size.
+  static bool AnyVeil(const std::vector<const UiDrawList*>& lists, int width, int height);
   /// Takes every veil out of `lists` (screen canvases in drawing order), darkening the items
   /// drawn before each; returns the brightness left for the scene beneath them all (1: none).
   static float Fold(std::vector<UiDrawList>& lists, int width, int height);

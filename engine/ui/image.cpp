@@ -37,7 +37,7 @@ void Image::SetNativeSize() {
 }
 
 void Image::AddQuad(const GraphicDrawContext& context, const Color& color, float x0, float y0, float x1, float y1,
-                    float u0, float v0, float u1, float v1, std::vector<UiDrawItem>& out) const {
+                    float u0, float v0, float u1, float v1, std::vector<UiDrawItem>& out, bool textured) const {
   if (x1 <= x0 || y1 <= y0) return;
   UiQuad quad;
   MapRect(context, x0, y0, x1, y1, quad.corners);
@@ -46,7 +46,7 @@ void Image::AddQuad(const GraphicDrawContext& context, const Color& color, float
   quad.uvs[2] = Vector2(u1, v1);
   quad.uvs[3] = Vector2(u1, v0);
   quad.color = color;
-  if (_sprite) quad.texture = _sprite->texture;
+  if (_sprite && textured) quad.texture = _sprite->texture;
   out.emplace_back(std::move(quad));
 }
 
@@ -104,15 +104,10 @@ void Image::PopulateSliced(const GraphicDrawContext& context, const Color& color
     for (int column = 0; column < 3; ++column) {
       const bool middle = row == 1 && column == 1;
       if (middle && !_fillCenter) continue;
-      const size_t before = out.size();
-      AddQuad(context, color, xs[column], ys[row], xs[column + 1], ys[row + 1], us[column], vs[row], us[column + 1],
-              vs[row + 1], out);
-      if (middle && sprite.flatCenter && out.size() > before) {
-        // The same pixels without the texture.
-        auto& plain = std::get<UiQuad>(out.back());
-        plain.texture.reset();
-        plain.color = color * *sprite.flatCenter;
-      }
+      // A one-colour middle: the same pixels without the texture.
+      const bool plain = middle && sprite.flatCenter;
+      AddQuad(context, plain ? color * *sprite.flatCenter : color, xs[column], ys[row], xs[column + 1], ys[row + 1],
+              us[column], vs[row], us[column + 1], vs[row + 1], out, !plain);
     }
 }
 

@@ -41,7 +41,7 @@ class Image : public Graphic {
 
  private:
   void AddQuad(const GraphicDrawContext& context, const Color& color, float x0, float y0, float x1, float y1, float u0,
-               float v0, float u1, float v1, std::vector<UiDrawItem>& out) const;
+               float v0, float u1, float v1, std::vector<UiDrawItem>& out, bool textured = true) const;
   void PopulateSliced(const GraphicDrawContext& context, const Color& color, const Engine::Rect& rect,
                       std::vector<UiDrawItem>& out) const;
 

@@ -30,6 +30,16 @@ class PowerIndicatorTest : public CombatTest {
     runtime.Step(1.0f / 60.0f);
   }
 
+  /// The height of the bar's OK zone, in the bar's units.
+  float OkZoneHeight() {
+    return frame.canvas->GetNode()
+        .Find("PowerBar/OK")
+        ->GetSceneObject()
+        .GetComponent<Engine::RectTransform>()
+        ->SizeDelta()
+        .y;
+  }
+
   /// A turn in which the finger goes down, the marker is found at `y` (local, from the bar's
   /// centre) as if the target centre were at 0.5, and the finger lifts.
   void ReleaseAt(float y) {
@@ -63,13 +73,7 @@ TEST_F(PowerIndicatorTest, TheWorkedExampleOfABarFourHundredHigh) {
     EXPECT_EQ(recorder.aims[0].AimTier(), c.tier) << c.y;
     EXPECT_NEAR(recorder.aims[0].Miss(), c.miss, 1e-5f) << c.y;
     // The zones share the turn's centre and are r x H high.
-    EXPECT_NEAR(frame.canvas->GetNode()
-                    .Find("PowerBar/OK")
-                    ->GetSceneObject()
-                    .GetComponent<Engine::RectTransform>()
-                    ->SizeDelta()
-                    .y,
-                100.0f, 1e-3f);
+    EXPECT_NEAR(OkZoneHeight(), 100.0f, 1e-3f);
   }
 }
 
@@ -183,13 +187,7 @@ TEST_F(PowerIndicatorTest, AfterAKillTheNextEnemysZonesAndSpeedApply) {
   Messenger::Broadcast(GameEvent::Enemy_Dead, 1);
   Messenger::Broadcast(GameEvent::Player_Turn);
   const float hardOK = gameConfig["_enemyConfigs"][2]["_powerIndicatorOKRange"].get<float>();
-  EXPECT_NEAR(frame.canvas->GetNode()
-                  .Find("PowerBar/OK")
-                  ->GetSceneObject()
-                  .GetComponent<Engine::RectTransform>()
-                  ->SizeDelta()
-                  .y,
-              400.0f * hardOK, 1e-3f);
+  EXPECT_NEAR(OkZoneHeight(), 400.0f * hardOK, 1e-3f);
 }
 
 TEST_F(CombatTest, TheAngleIndicatorDrawsItsConeAndOKSectorAndStaysStill) {
