@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
       // The loop played round after round, as the game plays it.
       Engine::WavWriter writer(dir / (name + ".wav"), loop->Channels(), loop->SampleRate());
       const size_t wanted = static_cast<size_t>(MusicSeconds * loop->SampleRate()) * 2;
-      const std::vector<float>& samples = loop->Samples();
+      const std::vector<float> samples = loop->FloatSamples();
       for (size_t written = 0; written < wanted;) {
         const size_t count = std::min(samples.size(), wanted - written);
         writer.Write(samples.data(), count);

@@ -69,7 +69,7 @@ uint32_t GetU32(const uint8_t* at) {
 std::vector<uint8_t> AdpcmLoop::Encode(const AudioClip& clip) {
   const size_t channels = static_cast<size_t>(clip.Channels());
   const size_t frames = static_cast<size_t>(clip.Frames());
-  const std::vector<float>& samples = clip.Samples();
+  const std::vector<float> samples = clip.FloatSamples();
   std::vector<uint8_t> out(Magic, Magic + sizeof(Magic));
   PutU32(out, static_cast<uint32_t>(clip.SampleRate()));
   out.push_back(static_cast<uint8_t>(channels));

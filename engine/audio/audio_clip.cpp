@@ -51,6 +51,20 @@ std::shared_ptr<const AudioClip> AudioClip::FromInt16(std::string name, const st
   return std::make_shared<const AudioClip>(std::move(name), std::move(floats), channels, sampleRate);
 }
 
+std::shared_ptr<const AudioClip> AudioClip::To16Bit() const {
+  auto copy = std::make_shared<AudioClip>(_name, std::vector<float>{}, _channels, _sampleRate);
+  copy->_pcm16.resize(SampleCount());
+  for (size_t i = 0; i < copy->_pcm16.size(); ++i)
+    copy->_pcm16[i] = static_cast<int16_t>(std::clamp(std::lround(Sample(i) * 32768.0f), -32768L, 32767L));
+  return copy;
+}
+
+std::vector<float> AudioClip::FloatSamples() const {
+  std::vector<float> floats(SampleCount());
+  for (size_t i = 0; i < floats.size(); ++i) floats[i] = Sample(i);
+  return floats;
+}
+
 std::shared_ptr<const AudioClip> AudioClip::Synthesize(std::string name, float seconds, int sampleRate,
                                                        const std::function<float(float)>& generator) {
   if (!(seconds >= 0.0f) || sampleRate <= 0) Fail(name, "cannot make a sound of " + std::to_string(seconds) + " s");

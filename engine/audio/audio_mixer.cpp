@@ -131,7 +131,6 @@ struct AudioMixer::Impl {
     for (Voice& voice : voices) {
       if (voice.done) continue;
       const AudioClip& clip = *voice.clip;
-      const std::vector<float>& samples = clip.Samples();
       int channels = clip.Channels();
       int clipFrames = clip.Frames();
       double step = static_cast<double>(clip.SampleRate()) / deviceRate * voice.pitch;
@@ -149,8 +148,8 @@ struct AudioMixer::Impl {
         float t = static_cast<float>(voice.position - a);
         for (int c = 0; c < 2; ++c) {
           int source = channels == 1 ? 0 : c;
-          float sa = samples[static_cast<size_t>(a * channels + source)];
-          float sb = samples[static_cast<size_t>(b * channels + source)];
+          float sa = clip.Sample(static_cast<size_t>(a * channels + source));
+          float sb = clip.Sample(static_cast<size_t>(b * channels + source));
           out[2 * i + c] += (sa + (sb - sa) * t) * voice.volume;
         }
         voice.position += step;

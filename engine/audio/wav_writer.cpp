@@ -73,7 +73,8 @@ void WavWriter::Close() {
 
 void WavWriter::WriteClip(const std::filesystem::path& path, const AudioClip& clip) {
   WavWriter writer(path, clip.Channels(), clip.SampleRate());
-  writer.Write(clip.Samples().data(), clip.Samples().size());
+  const std::vector<float> samples = clip.FloatSamples();
+  writer.Write(samples.data(), samples.size());
   writer.Close();
 }
 

@@ -13,7 +13,7 @@ namespace KestFramework {
 
 void SoundBank::AddEffects(const std::vector<Engine::EffectPreset>& presets, int sampleRate) {
   for (const Engine::EffectPreset& preset : presets)
-    _effects[preset.name] = Engine::EffectSynth::MakeClip(preset, sampleRate);
+    _effects[preset.name] = Engine::EffectSynth::MakeClip(preset, sampleRate)->To16Bit();
 }
 
 void SoundBank::AddMusic(const std::string& assetPath, int sampleRate) {
@@ -31,7 +31,7 @@ void SoundBank::AddMusic(const std::string& assetPath, int sampleRate) {
     if (!in) return silent(why);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
-      _music[score.name] = Engine::AdpcmLoop::Decode(score.name, bytes);
+      _music[score.name] = Engine::AdpcmLoop::Decode(score.name, bytes)->To16Bit();
     } catch (const Engine::AudioError& error) {
       silent(path.string() + ": " + error.what());
     }
@@ -40,7 +40,7 @@ void SoundBank::AddMusic(const std::string& assetPath, int sampleRate) {
   auto soundFont = Engine::ScoreSynth::FindSoundFont();
   if (!soundFont) return rendered("no General MIDI SoundFont (install timgm6mb-soundfont, or set SKERROW_SOUNDFONT)");
   try {
-    _music[score.name] = Engine::ScoreSynth::Render(score, *soundFont, sampleRate);
+    _music[score.name] = Engine::ScoreSynth::Render(score, *soundFont, sampleRate)->To16Bit();
   } catch (const Engine::AudioError& error) {
     silent(error.what());
   }

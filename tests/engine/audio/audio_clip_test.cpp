@@ -137,4 +137,24 @@ TEST(AudioClip, SynthesisedClipsAreClampedAndClipsCheckTheirShape) {
   EXPECT_EQ(AudioClip::FromInt16("Half", {16384, -16384}, 1, 8000)->Samples(), (std::vector<float>{0.5f, -0.5f}));
 }
 
+TEST(AudioClip, ASixteenBitCopyKeepsItsShapeAndEverySampleWithinAStep) {
+  const AudioClip floats("Chord", {0.0f, 0.5f, -1.0f, 1.0f, 0.3f, -0.3f}, 2, 22050);
+  AudioClipPtr compact = floats.To16Bit();
+  EXPECT_EQ(compact->Name(), "Chord");
+  EXPECT_EQ(compact->Channels(), 2);
+  EXPECT_EQ(compact->SampleRate(), 22050);
+  EXPECT_EQ(compact->Frames(), 3);
+  EXPECT_TRUE(compact->Samples().empty()) << "no float copy is kept";
+  const std::vector<float> back = compact->FloatSamples();
+  ASSERT_EQ(back.size(), 6u);
+  for (size_t i = 0; i < back.size(); ++i) {
+    EXPECT_EQ(back[i], compact->Sample(i));
+    EXPECT_NEAR(back[i], floats.Sample(i), 1.0f / 32768) << "sample " << i;
+  }
+  EXPECT_EQ(back[1], 0.5f);
+  EXPECT_EQ(back[2], -1.0f);
+  EXPECT_EQ(back[3], 32767.0f / 32768.0f) << "full scale is held at the top step";
+  EXPECT_EQ(compact->To16Bit()->FloatSamples(), back) << "a second copy changes nothing";
+}
+
 }  // namespace

@@ -51,6 +51,18 @@ TEST_F(Mixer, ResamplesAStereoClipAtItsVolumeAndEndsIt) {
   ExpectSamples(Render(1), {0.0f, 0.0f});
 }
 
+TEST_F(Mixer, ASixteenBitClipPlaysAsItsFloatsDo) {
+  auto clip = std::make_shared<AudioClip>("Blip", std::vector<float>{0.0f, 0.8f, 0.4f, -0.6f}, 2, 24000);
+  mixer.Start(clip, 0.5f, false);
+  const std::vector<float> fromFloats = Render(5);
+  mixer.Collect();
+  mixer.Start(clip->To16Bit(), 0.5f, false);
+  const std::vector<float> fromInt16 = Render(5);
+  ASSERT_EQ(fromInt16.size(), fromFloats.size());
+  for (size_t i = 0; i < fromFloats.size(); ++i) EXPECT_NEAR(fromInt16[i], fromFloats[i], 1.0f / 32768) << i;
+  EXPECT_EQ(mixer.ActiveVoices(), 0);
+}
+
 TEST_F(Mixer, PlaysMonoOnBothSidesLoopsAndClampsTheSum) {
   auto mono = std::make_shared<AudioClip>("Hum", std::vector<float>{0.2f, 0.6f}, 1, 48000);
   int hum = mixer.Start(mono, 1.0f, true);
