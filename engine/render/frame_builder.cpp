@@ -6,6 +6,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/render/light.h"
+#include "engine/render/opaque_cover.h"
 #include "engine/render/render_world.h"
 #include "engine/render/renderable.h"
 #include "engine/render/veil_fold.h"
@@ -116,15 +117,16 @@ FramePlan FrameBuilder::Build(Runtime& runtime, const RenderTarget& target, cons
     if (!list.worldSpace) screen.push_back(&list);
   std::stable_sort(screen.begin(), screen.end(),
                    [](const UiDrawList* a, const UiDrawList* b) { return a->sortOrder < b->sortOrder; });
+  std::vector<UiDrawList> folded;
   if (VeilFold::AnyVeil(screen, plan.width, plan.height)) {
-    std::vector<UiDrawList> folded;
     folded.reserve(screen.size());
     for (const UiDrawList* list : screen) folded.push_back(*list);
     plan.sceneVeil = VeilFold::Fold(folded, plan.width, plan.height);
-    for (const UiDrawList& list : folded) UiBatcher::Append(list, plan.screenUi);
-  } else {
-    for (const UiDrawList* list : screen) UiBatcher::Append(*list, plan.screenUi);
+    screen.clear();
+    for (const UiDrawList& list : folded) screen.push_back(&list);
   }
+  for (const UiDrawList* list : screen) UiBatcher::Append(*list, plan.screenUi);
+  if (target.ScalesScene()) plan.coveredRect = OpaqueCover::Largest(screen, plan.width, plan.height);
 
   RenderWorld* world = runtime.FindSystem<RenderWorld>();
   // Under a veil that lets nothing through (a scene change's cover at its height) the scene

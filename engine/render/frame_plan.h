@@ -70,6 +70,9 @@ struct FramePlan {
   /// What the screen's veils, folded out of the UI, leave of the scene (VeilFold): its
   /// programs shade their output by it.
   Veil sceneVeil;
+  /// Target pixels an opaque screen UI quad covers (OpaqueCover; all zero: none), where a
+  /// scaled scene is not stretched. Found only when the target scales its scene.
+  Vector4 coveredRect{0.0f};
   /// Target pixels, origin bottom left.
   Matrix4 screenProjection{1.0f};
 };

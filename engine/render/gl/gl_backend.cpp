@@ -141,7 +141,8 @@ class GlBackend : public Renderer::Backend {
   void BindScene(const RenderTarget& target);
   void ReleaseScene();
   /// Stretches the scene buffer over `target`, which it binds, at `shade` of its brightness.
-  void DrawScaledScene(const RenderTarget& target);
+  /// Stretches the scene over the target but for `covered` (target pixels; zero: none).
+  void DrawScaledScene(const RenderTarget& target, const Vector4& covered);
   /// The program for a material's shader; each surface shader has a cheaper untextured variant
   /// (on a CPU rasteriser a texture fetch costs as much as the rest of the pixel).
   GlProgram& ProgramFor(ShaderKind shader, bool textured);
@@ -442,7 +443,7 @@ void GlBackend::BindScene(const RenderTarget& target) {
   glViewport(0, 0, width, height);
 }
 
-void GlBackend::DrawScaledScene(const RenderTarget& target) {
+void GlBackend::DrawScaledScene(const RenderTarget& target, const Vector4& covered) {
   if (_scene.samples > 0) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _scene.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _scene.resolveFbo);
@@ -461,10 +462,27 @@ void GlBackend::DrawScaledScene(const RenderTarget& target) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _scene.texture);
   glBindVertexArray(_emptyVao);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  if (covered.z <= covered.x || covered.w <= covered.y) {
+    scene.Set("uRect", Vector4(-1.0f, -1.0f, 3.0f, 3.0f));
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++_stats->drawCalls;
+    ++_stats->triangles;
+  } else {
+    // Around the covered pixels: the bands below and above, then the sides between them.
+    const float w = static_cast<float>(target.width), h = static_cast<float>(target.height);
+    const Vector4 strips[] = {{0.0f, 0.0f, w, covered.y},
+                              {0.0f, covered.w, w, h},
+                              {0.0f, covered.y, covered.x, covered.w},
+                              {covered.z, covered.y, w, covered.w}};
+    for (const Vector4& strip : strips) {
+      if (strip.z <= strip.x || strip.w <= strip.y) continue;
+      scene.Set("uRect", Vector4(strip.x / w, strip.y / h, strip.z / w, strip.w / h) * 2.0f - 1.0f);
+      glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+      ++_stats->drawCalls;
+      _stats->triangles += 2;
+    }
+  }
   glEnable(GL_DEPTH_TEST);
-  ++_stats->drawCalls;
-  ++_stats->triangles;
 }
 
 void GlBackend::BindTarget(const RenderTarget& target) {
@@ -780,7 +798,7 @@ void GlBackend::Execute(const FramePlan& plan, const RenderTarget& target, Rende
     DrawItems(pass.transparent, pass, plan, true);
     DrawUi(pass.worldUi, pass.viewProjection, true);
   }
-  if (scaled) DrawScaledScene(target);
+  if (scaled) DrawScaledScene(target, plan.coveredRect);
   DrawUi(plan.screenUi, plan.screenProjection, false);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
@@ -867,6 +885,7 @@ std::vector<std::function<void()>> GlBackend::WarmUpDraws() {
     glBindVertexArray(_emptyVao);
     glViewport(0, 0, 0, 0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);  // the strips around a covered rectangle
     glViewport(0, 0, std::max(1, _warmUpTarget.width), std::max(1, _warmUpTarget.height));
     glEnable(GL_DEPTH_TEST);
   });

@@ -290,10 +290,12 @@ void main() {
 )";
 
 const char* const SceneVertex = R"(
+// Corners by vertex: 0 at (x, y), 1 at (z, y), 2 at (x, w), 3 at (z, w). (-1, -1, 3, 3) makes
+// one triangle over the screen of the first three; a rectangle is a strip of all four.
+uniform vec4 uRect;
 out vec2 vUv;
 void main() {
-  // One triangle over the screen: corners at (-1,-1), (3,-1) and (-1,3).
-  vec2 corner = vec2((gl_VertexID & 1) != 0 ? 3.0 : -1.0, (gl_VertexID & 2) != 0 ? 3.0 : -1.0);
+  vec2 corner = vec2((gl_VertexID & 1) != 0 ? uRect.z : uRect.x, (gl_VertexID & 2) != 0 ? uRect.w : uRect.y);
   vUv = corner * 0.5 + 0.5;
   gl_Position = vec4(corner, 0.0, 1.0);
 }

@@ -27,8 +27,9 @@ class FrameCostTest : public RenderTest::OffscreenTest {
     cube->SetMesh(MeshFactory::Box());
     cube->GetMaterial()->SetColor(Color::Red());
   }
-  std::shared_ptr<Texture> DrawScaled(float scale, int samples, const std::vector<UiDrawList>& canvases) {
-    RenderTarget target = RenderTarget::Offscreen(64, 64, samples);
+  std::shared_ptr<Texture> DrawScaled(float scale, int samples, const std::vector<UiDrawList>& canvases,
+                                      int side = 64) {
+    RenderTarget target = RenderTarget::Offscreen(side, side, samples);
     target.sceneScale = scale;
     renderer->Render(runtime, target, canvases);
     return renderer->ReadPixels(target);
@@ -89,6 +90,24 @@ TEST_F(FrameCostTest, AVeilIsFoldedIntoTheSceneAndTheUiBeneathForTheSamePictureA
   auto covered = DrawScaled(1.0f, 0, {hud, popup});
   EXPECT_EQ(renderer->Stats().triangles, 0);
   EXPECT_TRUE(ColorNear(covered->GetPixel(32, 32), Color(0.2f, 0.6f, 1.0f)));
+}
+
+TEST_F(FrameCostTest, AScaledSceneIsNotStretchedUnderAnOpaqueCardForTheSamePicture) {
+  AddCamera(Vector3(0, 0, -5), Vector3(0.0f), Background);
+  AddRedCube();
+  UiDrawList hud, popup;
+  hud.items.push_back(Quad(100, 0, 110, 256, Color(1, 1, 0, 0.5f)));  // under the card and beside it
+  popup.sortOrder = 1;
+  popup.items.push_back(Quad(60.4f, 50.6f, 190.5f, 200.2f, Color(0.9f, 0.85f, 0.7f, 1.0f)));
+  UiDrawList seeThrough = popup;
+  std::get<UiQuad>(seeThrough.items[0]).color.a = 0.999f;  // not opaque: stretched everywhere
+  auto covered = DrawScaled(0.5f, 0, {hud, popup}, 256);
+  const int strips = renderer->Stats().drawCalls;
+  auto reference = DrawScaled(0.5f, 0, {hud, seeThrough}, 256);
+  EXPECT_EQ(strips, renderer->Stats().drawCalls + 3) << "four strips round the card for one stretch";
+  for (int x : {0, 59, 60, 61, 105, 128, 189, 190, 191, 255})
+    for (int y : {0, 50, 51, 105, 128, 199, 200, 201, 255})
+      EXPECT_TRUE(ColorNear(covered->GetPixel(x, y), reference->GetPixel(x, y), 0.01f)) << x << ", " << y;
 }
 
 TEST_F(FrameCostTest, SceneScaleOneIsTheUnscaledPictureAndLowerScalesCostOneMoreDraw) {
