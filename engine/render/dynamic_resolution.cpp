@@ -58,6 +58,7 @@ float DynamicResolution::OnFrame(double milliseconds) {
     if (slowAfter > GainShare * _slowBefore) {
       SetScale(_scaleBefore);
       _hold = _nextHold;
+      _heldSlow = _slowBefore;
       _nextHold = std::min(2 * _nextHold, MaxHoldFrames);
       return _scale;
     }
@@ -65,10 +66,10 @@ float DynamicResolution::OnFrame(double milliseconds) {
     _keptGrowth = _slowBefore / slowAfter;
   }
   const auto over = std::count_if(latest.begin(), latest.end(), [&](double ms) { return ms > DownShare * budget; });
-  if (over >= FramesOverToStepDown && _scale > _settings.minScale && _hold == 0) {
+  const double slow = over >= FramesOverToStepDown ? SlowEnd(latest, FramesOverToStepDown - 1) : 0.0;
+  if (over >= FramesOverToStepDown && _scale > _settings.minScale && (_hold == 0 || slow > HeavierShare * _heldSlow)) {
     // Pixels cost about the same each: the scale at which the slow frames would have fitted,
     // and at least one step down.
-    const double slow = SlowEnd(latest, FramesOverToStepDown - 1);
     const float fitting = _scale * static_cast<float>(std::sqrt(DownShare * budget / slow));
     _judging = true;
     _scaleBefore = _scale;

@@ -4,7 +4,8 @@
 // step up only after a long stretch whose frames would still fit at the larger scale. The two
 // thresholds lie apart (hysteresis), so the picture does not pump between two sizes. A step
 // down that does not make the frames faster (where stretching the smaller scene costs what
-// its pixels saved, or the time goes elsewhere) is taken back, and not tried again for a while.
+// its pixels saved, or the time goes elsewhere) is taken back, and not tried again for a while
+// unless the frames grow much heavier.
 #include <cstddef>
 #include <vector>
 
@@ -55,6 +56,9 @@ class DynamicResolution {
   /// each step that bought nothing, up to MaxHoldFrames (a minute).
   static constexpr int HoldFrames = 600;
   static constexpr int MaxHoldFrames = 3600;
+  /// A hold is for the moment that was judged: frames this much slower than those that asked
+  /// for the step taken back are another moment (an explosion after a popup) and may step down.
+  static constexpr double HeavierShare = 1.25;
 
  private:
   void SetScale(float scale);
@@ -71,6 +75,8 @@ class DynamicResolution {
   float _keptFrom = 1.0f;
   double _keptGrowth = 0.0;
   int _hold = 0;
+  /// The slow end of the frames that asked for the step taken back.
+  double _heldSlow = 0.0;
   int _nextHold = HoldFrames;
   /// Frame times since the last change, newest last (at most UpWindow).
   std::vector<double> _recent;

@@ -6,6 +6,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/render/light.h"
+#include "engine/render/opaque_cover.h"
 #include "engine/render/render_world.h"
 #include "engine/render/renderable.h"
 #include "engine/render/veil_fold.h"
@@ -111,31 +112,42 @@ FramePlan FrameBuilder::Build(Runtime& runtime, const RenderTarget& target, cons
   plan.screenProjection =
       glm::ortho(0.0f, static_cast<float>(plan.width), 0.0f, static_cast<float>(plan.height), -1.0f, 1.0f);
 
-  if (RenderWorld* world = runtime.FindSystem<RenderWorld>()) {
-    plan.light = LightOf(world->MainLight());
-    // A copy: collecting must not be disturbed by a renderable appearing or going.
-    std::vector<Renderable*> renderables = world->Renderables();
-    for (Camera* camera : world->CamerasByDepth()) {
-      plan.passes.push_back(BuildPass(*camera, renderables, plan.width, plan.height));
-      for (const UiDrawList& list : canvases)
-        if (list.worldSpace) UiBatcher::Append(list, plan.passes.back().worldUi);
-    }
-  }
   std::vector<const UiDrawList*> screen;
   for (const UiDrawList& list : canvases)
     if (!list.worldSpace) screen.push_back(&list);
   std::stable_sort(screen.begin(), screen.end(),
                    [](const UiDrawList* a, const UiDrawList* b) { return a->sortOrder < b->sortOrder; });
-  // Over a scaled scene, which is stretched over the target anyway, a veil costs nothing.
-  if (target.ScalesScene() && !plan.passes.empty() && VeilFold::AnyVeil(screen, plan.width, plan.height)) {
-    std::vector<UiDrawList> folded;
+  std::vector<UiDrawList> folded;
+  if (VeilFold::AnyVeil(screen, plan.width, plan.height)) {
     folded.reserve(screen.size());
     for (const UiDrawList* list : screen) folded.push_back(*list);
-    plan.sceneShade = VeilFold::Fold(folded, plan.width, plan.height);
-    for (const UiDrawList& list : folded) UiBatcher::Append(list, plan.screenUi);
-    return plan;
+    plan.sceneVeil = VeilFold::Fold(folded, plan.width, plan.height);
+    screen.clear();
+    for (const UiDrawList& list : folded) screen.push_back(&list);
   }
   for (const UiDrawList* list : screen) UiBatcher::Append(*list, plan.screenUi);
+  if (target.ScalesScene()) plan.coveredRect = OpaqueCover::Largest(screen, plan.width, plan.height);
+
+  RenderWorld* world = runtime.FindSystem<RenderWorld>();
+  // Under a veil that lets nothing through (a scene change's cover at its height) the scene
+  // would be drawn for no pixel.
+  if (!world || plan.sceneVeil.Covers()) return plan;
+  plan.light = LightOf(world->MainLight());
+  // A copy: collecting must not be disturbed by a renderable appearing or going.
+  std::vector<Renderable*> renderables = world->Renderables();
+  for (Camera* camera : world->CamerasByDepth()) {
+    plan.passes.push_back(BuildPass(*camera, renderables, plan.width, plan.height));
+    for (const UiDrawList& list : canvases) {
+      if (!list.worldSpace) continue;
+      if (plan.sceneVeil == Veil{}) {
+        UiBatcher::Append(list, plan.passes.back().worldUi);
+      } else {
+        UiDrawList veiled = list;
+        VeilFold::Apply(plan.sceneVeil, veiled);
+        UiBatcher::Append(veiled, plan.passes.back().worldUi);
+      }
+    }
+  }
   return plan;
 }
 

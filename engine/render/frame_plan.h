@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_item.h"
 #include "engine/render/renderer.h"
+#include "engine/render/veil_fold.h"
 
 namespace Engine {
 
@@ -29,6 +30,8 @@ struct UiBatch {
   std::vector<UiVertex> vertices;
   /// On screen: the pixels its triangles may touch (min x, min y, max x, max y).
   Vector4 bounds{0.0f};
+  /// Added after the texture (UiQuad::addedColor).
+  Vector3 addedColor{0.0f};
 };
 
 struct LightSetup {
@@ -64,9 +67,12 @@ struct FramePlan {
   LightSetup light;
   std::vector<CameraPass> passes;
   std::vector<UiBatch> screenUi;
-  /// The scaled scene's brightness as it is stretched over the target: below 1 where a
-  /// popup's veil was folded into it (VeilFold).
-  float sceneShade = 1.0f;
+  /// What the screen's veils, folded out of the UI, leave of the scene (VeilFold): its
+  /// programs shade their output by it.
+  Veil sceneVeil;
+  /// Target pixels an opaque screen UI quad covers (OpaqueCover; all zero: none), where a
+  /// scaled scene is not stretched. Found only when the target scales its scene.
+  Vector4 coveredRect{0.0f};
   /// Target pixels, origin bottom left.
   Matrix4 screenProjection{1.0f};
 };

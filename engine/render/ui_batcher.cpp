@@ -11,6 +11,7 @@ namespace {
 struct Piece {
   TexturePtr texture;
   bool distanceField = false;
+  Vector3 addedColor{0.0f};
   std::vector<UiVertex> vertices;
 };
 
@@ -82,7 +83,8 @@ Vector4 BoundsOf(const std::vector<UiVertex>& vertices) {
 bool Overlap(const Vector4& a, const Vector4& b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; }
 
 bool SameKind(const UiBatch& batch, const Piece& piece) {
-  return batch.texture == piece.texture && batch.distanceField == piece.distanceField;
+  return batch.texture == piece.texture && batch.distanceField == piece.distanceField &&
+         batch.addedColor == piece.addedColor;
 }
 
 void Place(Piece& piece, bool onScreen, std::vector<UiBatch>& batches) {
@@ -103,7 +105,7 @@ void Place(Piece& piece, bool onScreen, std::vector<UiBatch>& batches) {
     }
   }
   if (!into) {
-    batches.push_back(UiBatch{piece.texture, piece.distanceField, {}, bounds});
+    batches.push_back(UiBatch{piece.texture, piece.distanceField, {}, bounds, piece.addedColor});
     into = &batches.back();
   }
   into->vertices.insert(into->vertices.end(), piece.vertices.begin(), piece.vertices.end());
@@ -118,9 +120,11 @@ void UiBatcher::Append(const UiDrawList& list, std::vector<UiBatch>& batches) {
   for (const UiDrawItem& item : list.items) {
     piece.vertices.clear();
     piece.distanceField = false;
+    piece.addedColor = Vector3(0.0f);
     if (const UiQuad* quad = std::get_if<UiQuad>(&item)) {
       if (quad->color.a <= 0.0f) continue;
       piece.texture = quad->texture;
+      piece.addedColor = quad->addedColor;
       AddQuad(piece.vertices, quad->corners, quad->uvs, quad->color, 0.0f);
     } else if (const UiText* text = std::get_if<UiText>(&item)) {
       AddText(*text, piece);

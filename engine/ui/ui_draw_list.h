@@ -20,6 +20,8 @@ struct UiQuad {
   Vector2 uvs[4]{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
   Color color = Color::White();
   TexturePtr texture;  // none: plain colour
+  /// Added to a textured quad's colour after the texture: the veils folded over it (VeilFold).
+  Vector3 addedColor{0.0f};
 };
 
 enum class TextAlignH { Left, Center, Right };

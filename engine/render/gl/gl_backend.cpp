@@ -141,11 +141,13 @@ class GlBackend : public Renderer::Backend {
   void BindScene(const RenderTarget& target);
   void ReleaseScene();
   /// Stretches the scene buffer over `target`, which it binds, at `shade` of its brightness.
-  void DrawScaledScene(const RenderTarget& target, float shade);
+  /// Stretches the scene over the target but for `covered` (target pixels; zero: none).
+  void DrawScaledScene(const RenderTarget& target, const Vector4& covered);
   /// The program for a material's shader; each surface shader has a cheaper untextured variant
   /// (on a CPU rasteriser a texture fetch costs as much as the rest of the pixel).
   GlProgram& ProgramFor(ShaderKind shader, bool textured);
   void SetFrameUniforms(GlProgram& program, const CameraPass& pass, const FramePlan& plan);
+  static Vector4 VeilUniform(const Veil& veil);
   void DrawItems(const DrawList& items, const CameraPass& pass, const FramePlan& plan, bool transparent);
   void DrawSky(const CameraPass& pass, const FramePlan& plan);
   void DrawUi(const std::vector<UiBatch>& batches, const Matrix4& viewProjection, bool depthTest);
@@ -176,6 +178,7 @@ class GlBackend : public Renderer::Backend {
     Ui,
     UiPlain,
     UiPicture,
+    UiPictureAdded,
     UiText,
     Scene,
     Count
@@ -183,9 +186,10 @@ class GlBackend : public Renderer::Backend {
   /// The batch's own UI program once the warm-up has compiled it; until then (the first
   /// frames, and renderers that never warm up) the general one, so the first frame compiles one.
   GlProgram& UiProgramFor(const UiBatch& batch) {
-    const ProgramId own = !batch.texture        ? ProgramId::UiPlain
-                          : batch.distanceField ? ProgramId::UiText
-                                                : ProgramId::UiPicture;
+    const ProgramId own = !batch.texture                      ? ProgramId::UiPlain
+                          : batch.distanceField               ? ProgramId::UiText
+                          : batch.addedColor != Vector3(0.0f) ? ProgramId::UiPictureAdded
+                                                              : ProgramId::UiPicture;
     return _programs[static_cast<int>(own)] ? *_programs[static_cast<int>(own)] : Program(ProgramId::Ui);
   }
   /// The program, compiled on first use.
@@ -298,6 +302,7 @@ GlProgram& GlBackend::Program(ProgramId id) {
       {"ui", "", Source::UiVertex, "", Source::UiFragment},
       {"ui plain", "", Source::UiVertex, "PLAIN", Source::UiFragment},
       {"ui picture", "", Source::UiVertex, "PICTURE", Source::UiFragment},
+      {"ui picture added", "", Source::UiVertex, "PICTURE ADDED", Source::UiFragment},
       {"ui text", "", Source::UiVertex, "FIELD", Source::UiFragment},
       {"scene", "", Source::SceneVertex, "", Source::SceneFragment},
   };
@@ -438,7 +443,7 @@ void GlBackend::BindScene(const RenderTarget& target) {
   glViewport(0, 0, width, height);
 }
 
-void GlBackend::DrawScaledScene(const RenderTarget& target, float shade) {
+void GlBackend::DrawScaledScene(const RenderTarget& target, const Vector4& covered) {
   if (_scene.samples > 0) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _scene.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _scene.resolveFbo);
@@ -454,14 +459,30 @@ void GlBackend::DrawScaledScene(const RenderTarget& target, float shade) {
   GlProgram& scene = Program(ProgramId::Scene);
   scene.Use();
   scene.Set("uScene", 0);
-  scene.Set("uShade", shade);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _scene.texture);
   glBindVertexArray(_emptyVao);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  if (covered.z <= covered.x || covered.w <= covered.y) {
+    scene.Set("uRect", Vector4(-1.0f, -1.0f, 3.0f, 3.0f));
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++_stats->drawCalls;
+    ++_stats->triangles;
+  } else {
+    // Around the covered pixels: the bands below and above, then the sides between them.
+    const float w = static_cast<float>(target.width), h = static_cast<float>(target.height);
+    const Vector4 strips[] = {{0.0f, 0.0f, w, covered.y},
+                              {0.0f, covered.w, w, h},
+                              {0.0f, covered.y, covered.x, covered.w},
+                              {covered.z, covered.y, w, covered.w}};
+    for (const Vector4& strip : strips) {
+      if (strip.z <= strip.x || strip.w <= strip.y) continue;
+      scene.Set("uRect", Vector4(strip.x / w, strip.y / h, strip.z / w, strip.w / h) * 2.0f - 1.0f);
+      glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+      ++_stats->drawCalls;
+      _stats->triangles += 2;
+    }
+  }
   glEnable(GL_DEPTH_TEST);
-  ++_stats->drawCalls;
-  ++_stats->triangles;
 }
 
 void GlBackend::BindTarget(const RenderTarget& target) {
@@ -492,6 +513,8 @@ GlProgram& GlBackend::ProgramFor(ShaderKind shader, bool textured) {
   return Program(ProgramId::Lit);
 }
 
+Vector4 GlBackend::VeilUniform(const Veil& veil) { return Vector4(veil.added, veil.scale); }
+
 void GlBackend::SetFrameUniforms(GlProgram& program, const CameraPass& pass, const FramePlan& plan) {
   program.Use();
   if (program.framePass == _passSerial) return;
@@ -505,6 +528,7 @@ void GlBackend::SetFrameUniforms(GlProgram& program, const CameraPass& pass, con
   program.SetRgb("uFogColor", pass.fogColor);
   program.Set("uTime", plan.time);
   program.Set("uMainTex", 0);
+  program.Set("uVeil", VeilUniform(plan.sceneVeil));
 }
 
 void GlBackend::SetBlend(Blend blend) {
@@ -631,6 +655,9 @@ void GlBackend::DrawItems(const DrawList& items, const CameraPass& pass, const F
     program.Set("uTexST", material.MainTextureScaleOffset());
     program.Set("uFog", Vector3(pass.fogStart, pass.fogEnd, pass.fog && material.Fogged() ? 1.0f : 0.0f));
     program.Set("uDoubleSided", material.DoubleSided() ? 1.0f : 0.0f);
+    // Added light is only scaled: what the veil adds is in the pixels beneath already.
+    const bool additive = material.Blend() == BlendMode::Additive;
+    program.Set("uVeil", additive ? Vector4(0.0f, 0.0f, 0.0f, plan.sceneVeil.scale) : VeilUniform(plan.sceneVeil));
     switch (material.Shader()) {
       case ShaderKind::Water:
         program.Set("uWave", Vector4(material.GetFloat("_WaveHeight", 0.25f), material.GetFloat("_WaveSpeed", 1.0f),
@@ -651,9 +678,7 @@ void GlBackend::DrawItems(const DrawList& items, const CameraPass& pass, const F
         break;
     }
     BindTexture(texture);
-    SetBlend(material.Blend() == BlendMode::Opaque     ? Blend::Off
-             : material.Blend() == BlendMode::Additive ? Blend::Additive
-                                                       : Blend::Alpha);
+    SetBlend(material.Blend() == BlendMode::Opaque ? Blend::Off : additive ? Blend::Additive : Blend::Alpha);
     SetCull(!material.DoubleSided(), glm::determinant(linear) < 0.0f);
     GpuMesh& gpu = Upload(item.mesh);
     glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
@@ -712,6 +737,7 @@ void GlBackend::DrawUi(const std::vector<UiBatch>& batches, const Matrix4& viewP
       ui.Set("uViewProj", viewProjection);
       ui.Set("uMainTex", 0);
     }
+    if (&ui != _programs[static_cast<int>(ProgramId::UiPicture)].get()) ui.Set("uAdded", batch.addedColor);
     BindTexture(batch.texture);
     glBindVertexArray(_uiVao);
     glDrawArrays(GL_TRIANGLES, first, count);
@@ -746,7 +772,8 @@ void GlBackend::Execute(const FramePlan& plan, const RenderTarget& target, Rende
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   if (plan.passes.empty()) {
-    glClearColor(NoCameraColor.r, NoCameraColor.g, NoCameraColor.b, 1.0f);
+    const Color clear = plan.sceneVeil.Over(NoCameraColor);
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   // A scaled scene is drawn into a buffer of its own, then stretched over the target.
@@ -761,7 +788,7 @@ void GlBackend::Execute(const FramePlan& plan, const RenderTarget& target, Rende
     glDepthMask(GL_TRUE);
     GLbitfield clear = GL_DEPTH_BUFFER_BIT;
     if (pass.clear != CameraClear::DepthOnly) {
-      const Color& color = pass.clear == CameraClear::Sky ? pass.skyHorizon : pass.background;
+      const Color color = plan.sceneVeil.Over(pass.clear == CameraClear::Sky ? pass.skyHorizon : pass.background);
       glClearColor(color.r, color.g, color.b, 1.0f);
       clear |= GL_COLOR_BUFFER_BIT;
     }
@@ -771,7 +798,7 @@ void GlBackend::Execute(const FramePlan& plan, const RenderTarget& target, Rende
     DrawItems(pass.transparent, pass, plan, true);
     DrawUi(pass.worldUi, pass.viewProjection, true);
   }
-  if (scaled) DrawScaledScene(target, plan.sceneShade);
+  if (scaled) DrawScaledScene(target, plan.coveredRect);
   DrawUi(plan.screenUi, plan.screenProjection, false);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
@@ -858,13 +885,20 @@ std::vector<std::function<void()>> GlBackend::WarmUpDraws() {
     glBindVertexArray(_emptyVao);
     glViewport(0, 0, 0, 0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);  // the strips around a covered rectangle
     glViewport(0, 0, std::max(1, _warmUpTarget.width), std::max(1, _warmUpTarget.height));
     glEnable(GL_DEPTH_TEST);
   });
+  // Each UI program with the textures it meets (their formats make the driver's code).
+  const std::pair<ProgramId, TexturePtr> uiKinds[] = {{ProgramId::UiPlain, nullptr},
+                                                      {ProgramId::UiPicture, sprite},
+                                                      {ProgramId::UiPicture, oddSprite},
+                                                      {ProgramId::UiPictureAdded, sprite},
+                                                      {ProgramId::UiText, glyphs}};
   for (bool depthTest : {false, true})
-    for (const TexturePtr& with : {TexturePtr(), sprite, oddSprite, glyphs})
-      draws.push_back([this, depthTest, with, glyphs] {
-        Program(!with ? ProgramId::UiPlain : with == glyphs ? ProgramId::UiText : ProgramId::UiPicture).Use();
+    for (const auto& [id, with] : uiKinds)
+      draws.push_back([this, depthTest, id, with] {
+        Program(id).Use();
         BindTexture(with);
         SetUiState(depthTest);
         const UiVertex corner{};

@@ -50,6 +50,13 @@ std::string Compose(const std::string& defines, const char* body) {
   "  return mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uLightColor * light;\n"                        \
   "}\n"
 
+// The screen's veils, taken out of the UI, shade every program's output instead: a popup's
+// dimming or a scene change's cover for no pixels of their own (VeilFold). Clamped first, as
+// the target would have clamped the colour before the veil was blended over it.
+#define SKERROW_VEIL                               \
+  "uniform vec4 uVeil;  // rgb: added, a: scale\n" \
+  "vec3 Veiled(vec3 color) { return clamp(color, 0.0, 1.0) * uVeil.a + uVeil.rgb; }\n"
+
 // Light and fog are worked out per vertex: meshes are faceted (a triangle's corners share its
 // normal) so nothing is lost, and a software rasteriser then shades each pixel with a product
 // or two. Without a texture a pixel just takes its interpolated colour.
@@ -100,7 +107,7 @@ void main() {
 }
 )";
 
-const char* const SurfaceFragment = R"(
+const char* const SurfaceFragment = SKERROW_VEIL R"(
 in vec4 vColor;
 #ifdef TEXTURED
 in vec2 vUv;
@@ -111,9 +118,9 @@ out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
   vec4 texel = texture(uMainTex, vUv);
-  fragColor = vec4(texel.rgb * vColor.rgb + vFogAdd, texel.a * vColor.a);
+  fragColor = vec4(Veiled(texel.rgb * vColor.rgb + vFogAdd), texel.a * vColor.a);
 #else
-  fragColor = vColor;
+  fragColor = vec4(Veiled(vColor.rgb), vColor.a);
 #endif
 }
 )";
@@ -165,7 +172,7 @@ void main() {
 }
 )";
 
-const char* const WaterFragment = R"(
+const char* const WaterFragment = SKERROW_VEIL R"(
 #ifdef TEXTURED
 in vec2 vUv;
 uniform sampler2D uMainTex;
@@ -181,11 +188,11 @@ void main() {
 #else
   vec3 color = vShade;
 #endif
-  fragColor = vec4(mix(color, uFogColor, vFog), uColor.a);
+  fragColor = vec4(Veiled(mix(color, uFogColor, vFog)), uColor.a);
 }
 )";
 
-const char* const ParticleFragment = R"(
+const char* const ParticleFragment = SKERROW_VEIL R"(
 in vec4 vColor;
 in vec2 vUv;
 out vec4 fragColor;
@@ -194,11 +201,11 @@ void main() {
   // give, for a few products instead of a fetch.
   vec2 d = vUv * 2.0 - 1.0;
   float spot = clamp(1.0 - dot(d, d), 0.0, 1.0);
-  fragColor = vec4(vColor.rgb, vColor.a * spot * spot);
+  fragColor = vec4(Veiled(vColor.rgb), vColor.a * spot * spot);
 }
 )";
 
-const char* const GroundConeFragment = R"(
+const char* const GroundConeFragment = SKERROW_VEIL R"(
 in vec4 vColor;
 in vec2 vUv;  // the ground's own x and z over the radius: -1 to 1
 out vec4 fragColor;
@@ -215,11 +222,11 @@ void main() {
   float rim = smoothstep(0.9 - aa, 0.9, r);
   float edge = 1.0 - smoothstep(0.03, 0.03 + aa, side);
   float alpha = inside * max(mix(0.45, 0.75, r), max(rim, edge));
-  fragColor = vec4(vColor.rgb, vColor.a * alpha);
+  fragColor = vec4(Veiled(vColor.rgb), vColor.a * alpha);
 }
 )";
 
-const char* const TextFragment = R"(
+const char* const TextFragment = SKERROW_VEIL R"(
 in vec4 vColor;
 in vec2 vUv;
 in float vFog;
@@ -239,7 +246,7 @@ void main() {
     rgb = mix(mix(uOutlineColor.rgb, uFogColor, vFog), vColor.rgb, inside);
     alpha = max(alpha, outer * uOutlineColor.a * vColor.a);
   }
-  fragColor = vec4(rgb, alpha);
+  fragColor = vec4(Veiled(rgb), alpha);
 }
 )";
 
@@ -260,7 +267,7 @@ void main() {
 }
 )";
 
-const char* const SkyFragment = R"(
+const char* const SkyFragment = SKERROW_VEIL R"(
 in vec3 vDirection;
 out vec4 fragColor;
 uniform vec3 uSkyHorizon;
@@ -278,15 +285,17 @@ void main() {
   glow *= glow;
   glow *= glow;
   color += uLightColor * (glow * 0.12 + smoothstep(0.9990, 0.9996, sun) * 0.5);
-  fragColor = vec4(color, 1.0);
+  fragColor = vec4(Veiled(color), 1.0);
 }
 )";
 
 const char* const SceneVertex = R"(
+// Corners by vertex: 0 at (x, y), 1 at (z, y), 2 at (x, w), 3 at (z, w). (-1, -1, 3, 3) makes
+// one triangle over the screen of the first three; a rectangle is a strip of all four.
+uniform vec4 uRect;
 out vec2 vUv;
 void main() {
-  // One triangle over the screen: corners at (-1,-1), (3,-1) and (-1,3).
-  vec2 corner = vec2((gl_VertexID & 1) != 0 ? 3.0 : -1.0, (gl_VertexID & 2) != 0 ? 3.0 : -1.0);
+  vec2 corner = vec2((gl_VertexID & 1) != 0 ? uRect.z : uRect.x, (gl_VertexID & 2) != 0 ? uRect.w : uRect.y);
   vUv = corner * 0.5 + 0.5;
   gl_Position = vec4(corner, 0.0, 1.0);
 }
@@ -296,11 +305,8 @@ const char* const SceneFragment = R"(
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uScene;
-// Below 1 where a popup's veil is folded into the stretch.
-uniform float uShade;
 void main() {
-  vec4 texel = texture(uScene, vUv);
-  fragColor = vec4(texel.rgb * uShade, texel.a);
+  fragColor = texture(uScene, vUv);
 }
 )";
 
@@ -331,13 +337,20 @@ in float vField;
 in float vOutline;
 out vec4 fragColor;
 uniform sampler2D uMainTex;
+// A veil folded over a picture: added after its texture (the vertex colour took the rest).
+uniform vec3 uAdded;
 void main() {
   // A program for each kind of batch: a software rasteriser runs both sides of a branch, so
   // in the general one a plain quad pays for a texture fetch and a picture for the glyphs' edge.
+  // The plain programs are kept as they are, too: a software rasteriser has fast paths for
+  // a colour or a texel times a colour, so a picture with a veil over it has a program of its own.
 #if defined(PLAIN)
   fragColor = vColor;
 #elif defined(PICTURE)
   fragColor = texture(uMainTex, vUv) * vColor;
+#ifdef ADDED
+  fragColor.rgb += uAdded;
+#endif
 #else
   vec4 texel = texture(uMainTex, vUv);
 #ifndef FIELD
@@ -350,6 +363,7 @@ void main() {
 #ifndef FIELD
   } else {
     fragColor = texel * vColor;
+    fragColor.rgb += uAdded;
   }
 #endif
 #endif
@@ -357,5 +371,6 @@ void main() {
 )";
 
 #undef SKERROW_FRAME_UNIFORMS
+#undef SKERROW_VEIL
 
 }  // namespace Engine::ShaderSources

@@ -94,6 +94,15 @@ TEST(DynamicResolutionTest, AStepDownThatBuysNothingIsTakenBackAndNotRetriedForA
   EXPECT_LE(resolution.Scale(), 0.7f);
 }
 
+TEST(DynamicResolutionTest, AHeavierMomentStepsDownThoughAnEarlierStepWasTakenBack) {
+  // A popup whose frames no scale makes faster, then an explosion whose pixels are the cost.
+  DynamicResolution resolution(DynamicResolution::ForSoftware());
+  Feed(resolution, 120, 17.0, 17.0);
+  ASSERT_FLOAT_EQ(resolution.Scale(), 1.0f) << "the popup's step taken back, and held off";
+  EXPECT_FLOAT_EQ(Feed(resolution, 60, 17.5, 17.0), 1.0f) << "as heavy as before: still held";
+  EXPECT_FLOAT_EQ(Feed(resolution, 60, 26.0, 6.0), 0.6f) << "far heavier: stepped down at once, and kept";
+}
+
 TEST(DynamicResolutionTest, AStepThatSpeedsUpTheSlowFramesIsKeptThoughTheUsualOnesStayPut) {
   // A software rasteriser where stretching the smaller scene costs what its pixels save: the
   // usual frame is the same at any scale, but one frame in four is heavy (a popup over the

@@ -27,8 +27,9 @@ class FrameCostTest : public RenderTest::OffscreenTest {
     cube->SetMesh(MeshFactory::Box());
     cube->GetMaterial()->SetColor(Color::Red());
   }
-  std::shared_ptr<Texture> DrawScaled(float scale, int samples, const std::vector<UiDrawList>& canvases) {
-    RenderTarget target = RenderTarget::Offscreen(64, 64, samples);
+  std::shared_ptr<Texture> DrawScaled(float scale, int samples, const std::vector<UiDrawList>& canvases,
+                                      int side = 64) {
+    RenderTarget target = RenderTarget::Offscreen(side, side, samples);
     target.sceneScale = scale;
     renderer->Render(runtime, target, canvases);
     return renderer->ReadPixels(target);
@@ -56,31 +57,57 @@ TEST_F(FrameCostTest, ScaledSceneFillsTheTargetAndTheUiKeepsEveryPixel) {
   }
 }
 
-TEST_F(FrameCostTest, APopupsVeilOverAScaledSceneIsFoldedIntoItsStretchForTheSamePicture) {
+// A veil drawn as a textured quad is not folded: the picture the fold must reproduce.
+TEST_F(FrameCostTest, AVeilIsFoldedIntoTheSceneAndTheUiBeneathForTheSamePictureAtEveryScale) {
+  AddCamera(Vector3(0, 0, -5), Vector3(0.0f), Background);
+  AddRedCube();
+  auto white = std::make_shared<Texture>(1, 1);
+  white->Fill(Color::White());
+  auto stripes = std::make_shared<Texture>(2, 1);
+  stripes->SetPixel(0, 0, Color(0.9f, 0.3f, 0.1f, 1.0f));
+  stripes->SetPixel(1, 0, Color(0.1f, 0.2f, 0.8f, 0.5f));
+  UiDrawList hud, popup;
+  hud.items.push_back(Quad(0, 0, 10, 64, Color(1, 1, 0, 1)));
+  hud.items.push_back(Quad(20, 40, 44, 60, Color(1, 1, 1, 0.8f), stripes));  // a picture under the veil
+  popup.sortOrder = 1;
+  for (const Color veil : {Color(0, 0, 0, 0.6f), Color(0.2f, 0.6f, 1.0f, 0.45f)}) {
+    popup.items = {Quad(0, 0, 64, 64, veil), Quad(50, 0, 64, 64, Color(0, 1, 0, 1))};  // the veil, a card over it
+    UiDrawList drawn = popup;
+    std::get<UiQuad>(drawn.items[0]).texture = white;
+    for (float scale : {1.0f, 0.5f}) {
+      SCOPED_TRACE(testing::Message() << "veil " << veil.r << ", scale " << scale);
+      auto folded = DrawScaled(scale, 0, {hud, popup});
+      const int triangles = renderer->Stats().triangles;
+      auto blended = DrawScaled(scale, 0, {hud, drawn});
+      EXPECT_EQ(triangles, renderer->Stats().triangles - 2) << "folded, the veil draws nothing of its own";
+      for (int x : {5, 21, 32, 43, 57})
+        for (int y : {5, 32, 45, 60})
+          EXPECT_TRUE(ColorNear(folded->GetPixel(x, y), blended->GetPixel(x, y))) << x << ", " << y;
+    }
+  }
+  // A cover that hides everything leaves nothing beneath it to draw.
+  popup.items = {Quad(0, 0, 64, 64, Color(0.2f, 0.6f, 1.0f, 1.0f))};
+  auto covered = DrawScaled(1.0f, 0, {hud, popup});
+  EXPECT_EQ(renderer->Stats().triangles, 0);
+  EXPECT_TRUE(ColorNear(covered->GetPixel(32, 32), Color(0.2f, 0.6f, 1.0f)));
+}
+
+TEST_F(FrameCostTest, AScaledSceneIsNotStretchedUnderAnOpaqueCardForTheSamePicture) {
   AddCamera(Vector3(0, 0, -5), Vector3(0.0f), Background);
   AddRedCube();
   UiDrawList hud, popup;
-  hud.items.push_back(Quad(0, 0, 10, 64, Color(1, 1, 0, 1)));
-  popup.items.push_back(Quad(0, 0, 64, 64, Color(0, 0, 0, 0.6f)));
-  popup.items.push_back(Quad(50, 0, 64, 64, Color(0, 1, 0, 1)));  // the popup's card, over the veil
+  hud.items.push_back(Quad(100, 0, 110, 256, Color(1, 1, 0, 0.5f)));  // under the card and beside it
   popup.sortOrder = 1;
-  for (float scale : {1.0f, 0.5f}) {
-    SCOPED_TRACE(scale);
-    auto open = DrawScaled(scale, 0, {hud});
-    auto veiled = DrawScaled(scale, 0, {hud, popup});
-    for (int x : {5, 20, 32, 45})
-      for (int y : {5, 32, 60}) {
-        const Color under = open->GetPixel(x, y);
-        EXPECT_TRUE(ColorNear(veiled->GetPixel(x, y), Color(under.r * 0.4f, under.g * 0.4f, under.b * 0.4f)))
-            << x << ", " << y;
-      }
-    EXPECT_TRUE(ColorNear(veiled->GetPixel(57, 32), Color(0, 1, 0)));
-  }
-  // Folded, the veil draws nothing of its own: the popup's card is the only addition.
-  DrawScaled(0.5f, 0, {hud});
-  const int open = renderer->Stats().triangles;
-  DrawScaled(0.5f, 0, {hud, popup});
-  EXPECT_EQ(renderer->Stats().triangles, open + 2);
+  popup.items.push_back(Quad(60.4f, 50.6f, 190.5f, 200.2f, Color(0.9f, 0.85f, 0.7f, 1.0f)));
+  UiDrawList seeThrough = popup;
+  std::get<UiQuad>(seeThrough.items[0]).color.a = 0.999f;  // not opaque: stretched everywhere
+  auto covered = DrawScaled(0.5f, 0, {hud, popup}, 256);
+  const int strips = renderer->Stats().drawCalls;
+  auto reference = DrawScaled(0.5f, 0, {hud, seeThrough}, 256);
+  EXPECT_EQ(strips, renderer->Stats().drawCalls + 3) << "four strips round the card for one stretch";
+  for (int x : {0, 59, 60, 61, 105, 128, 189, 190, 191, 255})
+    for (int y : {0, 50, 51, 105, 128, 199, 200, 201, 255})
+      EXPECT_TRUE(ColorNear(covered->GetPixel(x, y), reference->GetPixel(x, y), 0.01f)) << x << ", " << y;
 }
 
 TEST_F(FrameCostTest, SceneScaleOneIsTheUnscaledPictureAndLowerScalesCostOneMoreDraw) {
