@@ -175,7 +175,6 @@ class GlBackend : public Renderer::Backend {
     Cone,
     Text,
     Sky,
-    Ui,
     UiPlain,
     UiPicture,
     UiPictureAdded,
@@ -183,14 +182,14 @@ class GlBackend : public Renderer::Backend {
     Scene,
     Count
   };
-  /// The batch's own UI program once the warm-up has compiled it; until then (the first
-  /// frames, and renderers that never warm up) the general one, so the first frame compiles one.
+  /// The batch's own UI program, compiled on first use if the warm-up has not come to it: one
+  /// general program for the first frames would be one more program the driver keeps.
   GlProgram& UiProgramFor(const UiBatch& batch) {
     const ProgramId own = !batch.texture                      ? ProgramId::UiPlain
                           : batch.distanceField               ? ProgramId::UiText
                           : batch.addedColor != Vector3(0.0f) ? ProgramId::UiPictureAdded
                                                               : ProgramId::UiPicture;
-    return _programs[static_cast<int>(own)] ? *_programs[static_cast<int>(own)] : Program(ProgramId::Ui);
+    return Program(own);
   }
   /// The program, compiled on first use.
   GlProgram& Program(ProgramId id);
@@ -234,7 +233,7 @@ GlBackend::GlBackend(bool ownContext) {
   ShaderSources::ChooseDialect(reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   _software = IsSoftwareRasteriser(Description());
   // No program is compiled yet: the first frame may need none (the splash begins as a clear),
-  // the next ones compile the general UI program on first use and the warm-up the rest.
+  // the next ones compile the UI programs they use and the warm-up the rest.
 
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -299,7 +298,6 @@ GlProgram& GlBackend::Program(ProgramId id) {
       {"ground cone", "UV", Source::SurfaceVertex, "", Source::GroundConeFragment},
       {"text", "UV", Source::SurfaceVertex, "", Source::TextFragment},
       {"sky", "", Source::SkyVertex, "", Source::SkyFragment},
-      {"ui", "", Source::UiVertex, "", Source::UiFragment},
       {"ui plain", "", Source::UiVertex, "PLAIN", Source::UiFragment},
       {"ui picture", "", Source::UiVertex, "PICTURE", Source::UiFragment},
       {"ui picture added", "", Source::UiVertex, "PICTURE ADDED", Source::UiFragment},
@@ -737,7 +735,7 @@ void GlBackend::DrawUi(const std::vector<UiBatch>& batches, const Matrix4& viewP
       ui.Set("uViewProj", viewProjection);
       ui.Set("uMainTex", 0);
     }
-    if (&ui != _programs[static_cast<int>(ProgramId::UiPicture)].get()) ui.Set("uAdded", batch.addedColor);
+    if (batch.addedColor != Vector3(0.0f)) ui.Set("uAdded", batch.addedColor);
     BindTexture(batch.texture);
     glBindVertexArray(_uiVao);
     glDrawArrays(GL_TRIANGLES, first, count);
@@ -890,11 +888,9 @@ std::vector<std::function<void()>> GlBackend::WarmUpDraws() {
     glEnable(GL_DEPTH_TEST);
   });
   // Each UI program with the textures it meets (their formats make the driver's code).
-  const std::pair<ProgramId, TexturePtr> uiKinds[] = {{ProgramId::UiPlain, nullptr},
-                                                      {ProgramId::UiPicture, sprite},
-                                                      {ProgramId::UiPicture, oddSprite},
-                                                      {ProgramId::UiPictureAdded, sprite},
-                                                      {ProgramId::UiText, glyphs}};
+  const std::pair<ProgramId, TexturePtr> uiKinds[] = {
+      {ProgramId::UiPlain, nullptr},       {ProgramId::UiPicture, sprite},         {ProgramId::UiPicture, oddSprite},
+      {ProgramId::UiPictureAdded, sprite}, {ProgramId::UiPictureAdded, oddSprite}, {ProgramId::UiText, glyphs}};
   for (bool depthTest : {false, true})
     for (const auto& [id, with] : uiKinds)
       draws.push_back([this, depthTest, id, with] {

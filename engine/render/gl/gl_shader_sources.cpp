@@ -340,10 +340,9 @@ uniform sampler2D uMainTex;
 // A veil folded over a picture: added after its texture (the vertex colour took the rest).
 uniform vec3 uAdded;
 void main() {
-  // A program for each kind of batch: a software rasteriser runs both sides of a branch, so
-  // in the general one a plain quad pays for a texture fetch and a picture for the glyphs' edge.
-  // The plain programs are kept as they are, too: a software rasteriser has fast paths for
-  // a colour or a texel times a colour, so a picture with a veil over it has a program of its own.
+  // A program for each kind of batch (PLAIN, PICTURE or FIELD): a software rasteriser runs
+  // both sides of a branch, and has fast paths for a colour or a texel times a colour, so a
+  // picture with a veil over it has a program of its own (ADDED).
 #if defined(PLAIN)
   fragColor = vColor;
 #elif defined(PICTURE)
@@ -352,20 +351,11 @@ void main() {
   fragColor.rgb += uAdded;
 #endif
 #else
-  vec4 texel = texture(uMainTex, vUv);
-#ifndef FIELD
-  if (vField > 0.5) {
-#endif
-    float w = max(fwidth(texel.a), 0.0001) * 0.7;
-    // An outline is the field's contour further out, so a letter's outline costs one quad.
-    float edge = 0.5 - vOutline;
-    fragColor = vec4(vColor.rgb, vColor.a * smoothstep(edge - w, edge + w, texel.a));
-#ifndef FIELD
-  } else {
-    fragColor = texel * vColor;
-    fragColor.rgb += uAdded;
-  }
-#endif
+  float field = texture(uMainTex, vUv).a;
+  float w = max(fwidth(field), 0.0001) * 0.7;
+  // An outline is the field's contour further out, so a letter's outline costs one quad.
+  float edge = 0.5 - vOutline;
+  fragColor = vec4(vColor.rgb, vColor.a * smoothstep(edge - w, edge + w, field));
 #endif
 }
 )";
