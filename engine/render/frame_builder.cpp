@@ -117,13 +117,19 @@ FramePlan FrameBuilder::Build(Runtime& runtime, const RenderTarget& target, cons
     if (!list.worldSpace) screen.push_back(&list);
   std::stable_sort(screen.begin(), screen.end(),
                    [](const UiDrawList* a, const UiDrawList* b) { return a->sortOrder < b->sortOrder; });
+  // A veil is folded where the scene is stretched over the target anyway, and where it hides
+  // the scene altogether. Elsewhere every program of the scene would shade by it, which costs
+  // every pixel of every frame more than the veil's own pixels cost the frames it is up.
   std::vector<UiDrawList> folded;
   if (VeilFold::AnyVeil(screen, plan.width, plan.height)) {
     folded.reserve(screen.size());
     for (const UiDrawList* list : screen) folded.push_back(*list);
-    plan.sceneVeil = VeilFold::Fold(folded, plan.width, plan.height);
-    screen.clear();
-    for (const UiDrawList& list : folded) screen.push_back(&list);
+    const Veil veil = VeilFold::Fold(folded, plan.width, plan.height);
+    if (target.ScalesScene() || veil.Covers()) {
+      plan.sceneVeil = veil;
+      screen.clear();
+      for (const UiDrawList& list : folded) screen.push_back(&list);
+    }
   }
   for (const UiDrawList* list : screen) UiBatcher::Append(*list, plan.screenUi);
   if (target.ScalesScene()) plan.coveredRect = OpaqueCover::Largest(screen, plan.width, plan.height);
@@ -137,16 +143,8 @@ FramePlan FrameBuilder::Build(Runtime& runtime, const RenderTarget& target, cons
   std::vector<Renderable*> renderables = world->Renderables();
   for (Camera* camera : world->CamerasByDepth()) {
     plan.passes.push_back(BuildPass(*camera, renderables, plan.width, plan.height));
-    for (const UiDrawList& list : canvases) {
-      if (!list.worldSpace) continue;
-      if (plan.sceneVeil == Veil{}) {
-        UiBatcher::Append(list, plan.passes.back().worldUi);
-      } else {
-        UiDrawList veiled = list;
-        VeilFold::Apply(plan.sceneVeil, veiled);
-        UiBatcher::Append(veiled, plan.passes.back().worldUi);
-      }
-    }
+    for (const UiDrawList& list : canvases)
+      if (list.worldSpace) UiBatcher::Append(list, plan.passes.back().worldUi);
   }
   return plan;
 }

@@ -67,8 +67,8 @@ struct FramePlan {
   LightSetup light;
   std::vector<CameraPass> passes;
   std::vector<UiBatch> screenUi;
-  /// What the screen's veils, folded out of the UI, leave of the scene (VeilFold): its
-  /// programs shade their output by it.
+  /// What the screen's veils, folded out of the UI, leave of the scene (VeilFold): the
+  /// scaled scene's stretch shades by it; a veil that hides all leaves no scene to draw.
   Veil sceneVeil;
   /// Target pixels an opaque screen UI quad covers (OpaqueCover; all zero: none), where a
   /// scaled scene is not stretched. Found only when the target scales its scene.

@@ -70,9 +70,4 @@ Veil VeilFold::Fold(std::vector<UiDrawList>& lists, int width, int height) {
   return veil;
 }
 
-void VeilFold::Apply(const Veil& veil, UiDrawList& list) {
-  if (veil == Veil{}) return;
-  for (UiDrawItem& item : list.items) Map(item, veil);
-}
-
 }  // namespace Engine

@@ -3,8 +3,8 @@
 // sheet of colour: a plain quad over the whole target. Blended, it costs a full screen of
 // pixels, which on a software rasteriser is a sizeable share of the frame. Straight alpha
 // turns each pixel under such a quad into `pixel * (1 - a) + colour * a`, a map that can be
-// applied instead to what lies under the veil: the scene's programs shade their output by it,
-// and the earlier UI items take it into their colours. The picture is the same, for no pixels.
+// applied instead to what lies under the veil: a scaled scene's stretch shades by it, and the
+// earlier UI items take it into their colours. The picture is the same, for no pixels.
 #include <vector>
 
 #include "engine/ui/ui_draw_list.h"
@@ -34,8 +34,6 @@ class VeilFold {
   /// drawn before each (and dropping those it covers completely); returns what the veils
   /// leave of the scene beneath them all.
   static Veil Fold(std::vector<UiDrawList>& lists, int width, int height);
-  /// Maps every item of a canvas drawn beneath the veils as part of the scene (world space).
-  static void Apply(const Veil& veil, UiDrawList& list);
 };
 
 }  // namespace Engine

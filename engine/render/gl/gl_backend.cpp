@@ -141,13 +141,13 @@ class GlBackend : public Renderer::Backend {
   void BindScene(const RenderTarget& target);
   void ReleaseScene();
   /// Stretches the scene buffer over `target`, which it binds, at `shade` of its brightness.
-  /// Stretches the scene over the target but for `covered` (target pixels; zero: none).
-  void DrawScaledScene(const RenderTarget& target, const Vector4& covered);
+  /// Stretches the scene over the target through the screen's folded veils, but for `covered`
+  /// (target pixels; zero: none).
+  void DrawScaledScene(const RenderTarget& target, const Veil& veil, const Vector4& covered);
   /// The program for a material's shader; each surface shader has a cheaper untextured variant
   /// (on a CPU rasteriser a texture fetch costs as much as the rest of the pixel).
   GlProgram& ProgramFor(ShaderKind shader, bool textured);
   void SetFrameUniforms(GlProgram& program, const CameraPass& pass, const FramePlan& plan);
-  static Vector4 VeilUniform(const Veil& veil);
   void DrawItems(const DrawList& items, const CameraPass& pass, const FramePlan& plan, bool transparent);
   void DrawSky(const CameraPass& pass, const FramePlan& plan);
   void DrawUi(const std::vector<UiBatch>& batches, const Matrix4& viewProjection, bool depthTest);
@@ -441,7 +441,7 @@ void GlBackend::BindScene(const RenderTarget& target) {
   glViewport(0, 0, width, height);
 }
 
-void GlBackend::DrawScaledScene(const RenderTarget& target, const Vector4& covered) {
+void GlBackend::DrawScaledScene(const RenderTarget& target, const Veil& veil, const Vector4& covered) {
   if (_scene.samples > 0) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _scene.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _scene.resolveFbo);
@@ -457,6 +457,7 @@ void GlBackend::DrawScaledScene(const RenderTarget& target, const Vector4& cover
   GlProgram& scene = Program(ProgramId::Scene);
   scene.Use();
   scene.Set("uScene", 0);
+  scene.Set("uVeil", Vector4(veil.added, veil.scale));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _scene.texture);
   glBindVertexArray(_emptyVao);
@@ -511,8 +512,6 @@ GlProgram& GlBackend::ProgramFor(ShaderKind shader, bool textured) {
   return Program(ProgramId::Lit);
 }
 
-Vector4 GlBackend::VeilUniform(const Veil& veil) { return Vector4(veil.added, veil.scale); }
-
 void GlBackend::SetFrameUniforms(GlProgram& program, const CameraPass& pass, const FramePlan& plan) {
   program.Use();
   if (program.framePass == _passSerial) return;
@@ -526,7 +525,6 @@ void GlBackend::SetFrameUniforms(GlProgram& program, const CameraPass& pass, con
   program.SetRgb("uFogColor", pass.fogColor);
   program.Set("uTime", plan.time);
   program.Set("uMainTex", 0);
-  program.Set("uVeil", VeilUniform(plan.sceneVeil));
 }
 
 void GlBackend::SetBlend(Blend blend) {
@@ -653,9 +651,7 @@ void GlBackend::DrawItems(const DrawList& items, const CameraPass& pass, const F
     program.Set("uTexST", material.MainTextureScaleOffset());
     program.Set("uFog", Vector3(pass.fogStart, pass.fogEnd, pass.fog && material.Fogged() ? 1.0f : 0.0f));
     program.Set("uDoubleSided", material.DoubleSided() ? 1.0f : 0.0f);
-    // Added light is only scaled: what the veil adds is in the pixels beneath already.
     const bool additive = material.Blend() == BlendMode::Additive;
-    program.Set("uVeil", additive ? Vector4(0.0f, 0.0f, 0.0f, plan.sceneVeil.scale) : VeilUniform(plan.sceneVeil));
     switch (material.Shader()) {
       case ShaderKind::Water:
         program.Set("uWave", Vector4(material.GetFloat("_WaveHeight", 0.25f), material.GetFloat("_WaveSpeed", 1.0f),
@@ -786,7 +782,7 @@ void GlBackend::Execute(const FramePlan& plan, const RenderTarget& target, Rende
     glDepthMask(GL_TRUE);
     GLbitfield clear = GL_DEPTH_BUFFER_BIT;
     if (pass.clear != CameraClear::DepthOnly) {
-      const Color color = plan.sceneVeil.Over(pass.clear == CameraClear::Sky ? pass.skyHorizon : pass.background);
+      const Color& color = pass.clear == CameraClear::Sky ? pass.skyHorizon : pass.background;
       glClearColor(color.r, color.g, color.b, 1.0f);
       clear |= GL_COLOR_BUFFER_BIT;
     }
@@ -796,7 +792,7 @@ void GlBackend::Execute(const FramePlan& plan, const RenderTarget& target, Rende
     DrawItems(pass.transparent, pass, plan, true);
     DrawUi(pass.worldUi, pass.viewProjection, true);
   }
-  if (scaled) DrawScaledScene(target, plan.coveredRect);
+  if (scaled) DrawScaledScene(target, plan.sceneVeil, plan.coveredRect);
   DrawUi(plan.screenUi, plan.screenProjection, false);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);

@@ -50,13 +50,6 @@ std::string Compose(const std::string& defines, const char* body) {
   "  return mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uLightColor * light;\n"                        \
   "}\n"
 
-// The screen's veils, taken out of the UI, shade every program's output instead: a popup's
-// dimming or a scene change's cover for no pixels of their own (VeilFold). Clamped first, as
-// the target would have clamped the colour before the veil was blended over it.
-#define SKERROW_VEIL                               \
-  "uniform vec4 uVeil;  // rgb: added, a: scale\n" \
-  "vec3 Veiled(vec3 color) { return clamp(color, 0.0, 1.0) * uVeil.a + uVeil.rgb; }\n"
-
 // Light and fog are worked out per vertex: meshes are faceted (a triangle's corners share its
 // normal) so nothing is lost, and a software rasteriser then shades each pixel with a product
 // or two. Without a texture a pixel just takes its interpolated colour.
@@ -107,7 +100,7 @@ void main() {
 }
 )";
 
-const char* const SurfaceFragment = SKERROW_VEIL R"(
+const char* const SurfaceFragment = R"(
 in vec4 vColor;
 #ifdef TEXTURED
 in vec2 vUv;
@@ -118,9 +111,9 @@ out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
   vec4 texel = texture(uMainTex, vUv);
-  fragColor = vec4(Veiled(texel.rgb * vColor.rgb + vFogAdd), texel.a * vColor.a);
+  fragColor = vec4(texel.rgb * vColor.rgb + vFogAdd, texel.a * vColor.a);
 #else
-  fragColor = vec4(Veiled(vColor.rgb), vColor.a);
+  fragColor = vColor;
 #endif
 }
 )";
@@ -172,7 +165,7 @@ void main() {
 }
 )";
 
-const char* const WaterFragment = SKERROW_VEIL R"(
+const char* const WaterFragment = R"(
 #ifdef TEXTURED
 in vec2 vUv;
 uniform sampler2D uMainTex;
@@ -188,11 +181,11 @@ void main() {
 #else
   vec3 color = vShade;
 #endif
-  fragColor = vec4(Veiled(mix(color, uFogColor, vFog)), uColor.a);
+  fragColor = vec4(mix(color, uFogColor, vFog), uColor.a);
 }
 )";
 
-const char* const ParticleFragment = SKERROW_VEIL R"(
+const char* const ParticleFragment = R"(
 in vec4 vColor;
 in vec2 vUv;
 out vec4 fragColor;
@@ -201,11 +194,11 @@ void main() {
   // give, for a few products instead of a fetch.
   vec2 d = vUv * 2.0 - 1.0;
   float spot = clamp(1.0 - dot(d, d), 0.0, 1.0);
-  fragColor = vec4(Veiled(vColor.rgb), vColor.a * spot * spot);
+  fragColor = vec4(vColor.rgb, vColor.a * spot * spot);
 }
 )";
 
-const char* const GroundConeFragment = SKERROW_VEIL R"(
+const char* const GroundConeFragment = R"(
 in vec4 vColor;
 in vec2 vUv;  // the ground's own x and z over the radius: -1 to 1
 out vec4 fragColor;
@@ -222,11 +215,11 @@ void main() {
   float rim = smoothstep(0.9 - aa, 0.9, r);
   float edge = 1.0 - smoothstep(0.03, 0.03 + aa, side);
   float alpha = inside * max(mix(0.45, 0.75, r), max(rim, edge));
-  fragColor = vec4(Veiled(vColor.rgb), vColor.a * alpha);
+  fragColor = vec4(vColor.rgb, vColor.a * alpha);
 }
 )";
 
-const char* const TextFragment = SKERROW_VEIL R"(
+const char* const TextFragment = R"(
 in vec4 vColor;
 in vec2 vUv;
 in float vFog;
@@ -246,7 +239,7 @@ void main() {
     rgb = mix(mix(uOutlineColor.rgb, uFogColor, vFog), vColor.rgb, inside);
     alpha = max(alpha, outer * uOutlineColor.a * vColor.a);
   }
-  fragColor = vec4(Veiled(rgb), alpha);
+  fragColor = vec4(rgb, alpha);
 }
 )";
 
@@ -267,7 +260,7 @@ void main() {
 }
 )";
 
-const char* const SkyFragment = SKERROW_VEIL R"(
+const char* const SkyFragment = R"(
 in vec3 vDirection;
 out vec4 fragColor;
 uniform vec3 uSkyHorizon;
@@ -285,7 +278,7 @@ void main() {
   glow *= glow;
   glow *= glow;
   color += uLightColor * (glow * 0.12 + smoothstep(0.9990, 0.9996, sun) * 0.5);
-  fragColor = vec4(Veiled(color), 1.0);
+  fragColor = vec4(color, 1.0);
 }
 )";
 
@@ -305,8 +298,11 @@ const char* const SceneFragment = R"(
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uScene;
+// The screen's veils folded into the stretch (VeilFold): rgb added, a the scale.
+uniform vec4 uVeil;
 void main() {
-  fragColor = texture(uScene, vUv);
+  vec4 texel = texture(uScene, vUv);
+  fragColor = vec4(texel.rgb * uVeil.a + uVeil.rgb, texel.a);
 }
 )";
 
@@ -361,6 +357,5 @@ void main() {
 )";
 
 #undef SKERROW_FRAME_UNIFORMS
-#undef SKERROW_VEIL
 
 }  // namespace Engine::ShaderSources

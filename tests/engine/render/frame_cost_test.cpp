@@ -58,7 +58,7 @@ TEST_F(FrameCostTest, ScaledSceneFillsTheTargetAndTheUiKeepsEveryPixel) {
 }
 
 // A veil drawn as a textured quad is not folded: the picture the fold must reproduce.
-TEST_F(FrameCostTest, AVeilIsFoldedIntoTheSceneAndTheUiBeneathForTheSamePictureAtEveryScale) {
+TEST_F(FrameCostTest, AVeilOverAScaledSceneIsFoldedIntoItsStretchAndTheUiBeneathForTheSamePicture) {
   AddCamera(Vector3(0, 0, -5), Vector3(0.0f), Background);
   AddRedCube();
   auto white = std::make_shared<Texture>(1, 1);
@@ -79,13 +79,16 @@ TEST_F(FrameCostTest, AVeilIsFoldedIntoTheSceneAndTheUiBeneathForTheSamePictureA
       auto folded = DrawScaled(scale, 0, {hud, popup});
       const int triangles = renderer->Stats().triangles;
       auto blended = DrawScaled(scale, 0, {hud, drawn});
-      EXPECT_EQ(triangles, renderer->Stats().triangles - 2) << "folded, the veil draws nothing of its own";
+      if (scale < 1.0f)
+        EXPECT_EQ(triangles, renderer->Stats().triangles - 2) << "folded, the veil draws nothing of its own";
+      else
+        EXPECT_EQ(triangles, renderer->Stats().triangles) << "unscaled, the veil is drawn";
       for (int x : {5, 21, 32, 43, 57})
         for (int y : {5, 32, 45, 60})
           EXPECT_TRUE(ColorNear(folded->GetPixel(x, y), blended->GetPixel(x, y))) << x << ", " << y;
     }
   }
-  // A cover that hides everything leaves nothing beneath it to draw.
+  // A cover that hides everything leaves nothing beneath it to draw, at any scale.
   popup.items = {Quad(0, 0, 64, 64, Color(0.2f, 0.6f, 1.0f, 1.0f))};
   auto covered = DrawScaled(1.0f, 0, {hud, popup});
   EXPECT_EQ(renderer->Stats().triangles, 0);
