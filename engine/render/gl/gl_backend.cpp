@@ -888,8 +888,8 @@ std::vector<std::function<void()>> GlBackend::WarmUpDraws() {
       {ProgramId::UiPlain, nullptr},       {ProgramId::UiPicture, sprite},         {ProgramId::UiPicture, oddSprite},
       {ProgramId::UiPictureAdded, sprite}, {ProgramId::UiPictureAdded, oddSprite}, {ProgramId::UiText, glyphs}};
   for (bool depthTest : {false, true})
-    for (const auto& [id, with] : uiKinds)
-      draws.push_back([this, depthTest, id, with] {
+    for (const auto& kind : uiKinds)
+      draws.push_back([this, depthTest, id = kind.first, with = kind.second] {
         Program(id).Use();
         BindTexture(with);
         SetUiState(depthTest);
