@@ -120,16 +120,15 @@ FramePlan FrameBuilder::Build(Runtime& runtime, const RenderTarget& target, cons
   // A veil is folded where the scene is stretched over the target anyway, and where it hides
   // the scene altogether. Elsewhere every program of the scene would shade by it, which costs
   // every pixel of every frame more than the veil's own pixels cost the frames it is up.
+  // The canvases are copied only to be folded.
   std::vector<UiDrawList> folded;
-  if (VeilFold::AnyVeil(screen, plan.width, plan.height)) {
+  const Veil veil = VeilFold::Combined(screen, plan.width, plan.height);
+  if (veil != Veil{} && (target.ScalesScene() || veil.Covers())) {
     folded.reserve(screen.size());
     for (const UiDrawList* list : screen) folded.push_back(*list);
-    const Veil veil = VeilFold::Fold(folded, plan.width, plan.height);
-    if (target.ScalesScene() || veil.Covers()) {
-      plan.sceneVeil = veil;
-      screen.clear();
-      for (const UiDrawList& list : folded) screen.push_back(&list);
-    }
+    plan.sceneVeil = VeilFold::Fold(folded, plan.width, plan.height);
+    screen.clear();
+    for (const UiDrawList& list : folded) screen.push_back(&list);
   }
   for (const UiDrawList* list : screen) UiBatcher::Append(*list, plan.screenUi);
   if (target.ScalesScene()) plan.coveredRect = OpaqueCover::Largest(screen, plan.width, plan.height);

@@ -15,8 +15,6 @@ struct UiVertex {
   Vector3 position{0.0f};
   Vector2 uv{0.0f};
   Color color = Color::White();
-  /// 1: the texture is the font's distance field, 0: a picture.
-  float distanceField = 0.0f;
   /// Glyphs only: how far beyond the letter's edge this quad fills, in distance-field units
   /// (0.5 is the field's whole reach): 0 draws the letter, more draws its outline's shape.
   float outline = 0.0f;

@@ -12,10 +12,8 @@ Vector4 OpaqueCover::Largest(const std::vector<const UiDrawList*>& lists, int wi
     for (const UiDrawItem& item : list->items) {
       const UiQuad* quad = std::get_if<UiQuad>(&item);
       // Blended at a coverage of one, a plain quad's colour replaces the pixel's outright.
-      if (!quad || quad->texture || quad->color.a < 1.0f) continue;
+      if (!quad || quad->texture || quad->color.a < 1.0f || !quad->Upright()) continue;
       const Vector3(&c)[4] = quad->corners;
-      const bool upright = c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y;
-      if (!upright) continue;
       // Only the pixels whose centres lie inside, so the quad's edge pixels are stretched still.
       const Vector4 pixels(std::max(std::ceil(std::min(c[0].x, c[2].x)), 0.0f),
                            std::max(std::ceil(std::min(c[0].y, c[1].y)), 0.0f),

@@ -16,9 +16,9 @@ struct Piece {
 };
 
 void AddQuad(std::vector<UiVertex>& vertices, const Vector3 (&corners)[4], const Vector2 (&uvs)[4], const Color& color,
-             float field, float outline = 0.0f) {
+             float outline = 0.0f) {
   const int order[] = {0, 1, 2, 0, 2, 3};
-  for (int i : order) vertices.push_back(UiVertex{corners[i], uvs[i], color, field, outline});
+  for (int i : order) vertices.push_back(UiVertex{corners[i], uvs[i], color, outline});
 }
 
 // The ring's reach in distance-field units: the field spans DistanceSpread ems beyond an edge
@@ -56,7 +56,7 @@ void AddText(const UiText& text, Piece& piece) {
       const Vector3 corners[4] = {at(glyph.min.x, glyph.min.y), at(glyph.min.x, glyph.max.y),
                                   at(glyph.max.x, glyph.max.y), at(glyph.max.x, glyph.min.y)};
       const Vector2 uvs[4] = {glyph.uvMin, {glyph.uvMin.x, glyph.uvMax.y}, glyph.uvMax, {glyph.uvMax.x, glyph.uvMin.y}};
-      AddQuad(piece.vertices, corners, uvs, color, 1.0f, outline);
+      AddQuad(piece.vertices, corners, uvs, color, outline);
     }
   };
   // Every letter's outline first, then every letter: an outline never cuts into the letter
@@ -125,7 +125,7 @@ void UiBatcher::Append(const UiDrawList& list, std::vector<UiBatch>& batches) {
       if (quad->color.a <= 0.0f) continue;
       piece.texture = quad->texture;
       piece.addedColor = quad->addedColor;
-      AddQuad(piece.vertices, quad->corners, quad->uvs, quad->color, 0.0f);
+      AddQuad(piece.vertices, quad->corners, quad->uvs, quad->color);
     } else if (const UiText* text = std::get_if<UiText>(&item)) {
       AddText(*text, piece);
     }

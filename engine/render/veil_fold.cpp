@@ -25,40 +25,41 @@ void Map(UiDrawItem& item, const Veil& veil) {
   }
 }
 
+// Beneath `quad`, a colour goes through it and then through the veils above it (`veil`).
+void Under(const UiQuad& quad, Veil& veil) {
+  const float alpha = std::min(quad.color.a, 1.0f);
+  veil.added += Vector3(quad.color.r, quad.color.g, quad.color.b) * (alpha * veil.scale);
+  veil.scale *= 1.0f - alpha;
+}
+
 }  // namespace
 
 bool VeilFold::IsVeil(const UiQuad& quad, int width, int height) {
   if (quad.texture || quad.color.a <= 0.0f || quad.addedColor != Vector3(0.0f)) return false;
-  // Corners bottom-left, top-left, top-right, bottom-right of an upright rectangle.
+  // Corners bottom-left, top-left, top-right, bottom-right.
   const Vector3(&c)[4] = quad.corners;
-  const bool upright = c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y;
-  return upright && std::min(c[0].x, c[2].x) <= 0.0f && std::min(c[0].y, c[1].y) <= 0.0f &&
+  return quad.Upright() && std::min(c[0].x, c[2].x) <= 0.0f && std::min(c[0].y, c[1].y) <= 0.0f &&
          std::max(c[0].x, c[2].x) >= static_cast<float>(width) &&
          std::max(c[0].y, c[1].y) >= static_cast<float>(height);
 }
 
-bool VeilFold::AnyVeil(const std::vector<const UiDrawList*>& lists, int width, int height) {
-  for (const UiDrawList* list : lists)
-    for (const UiDrawItem& item : list->items)
-      if (const UiQuad* quad = std::get_if<UiQuad>(&item); quad && IsVeil(*quad, width, height)) return true;
-  return false;
+Veil VeilFold::Combined(const std::vector<const UiDrawList*>& lists, int width, int height) {
+  Veil veil;
+  for (auto list = lists.rbegin(); list != lists.rend(); ++list)
+    for (auto item = (*list)->items.rbegin(); item != (*list)->items.rend(); ++item)
+      if (const UiQuad* quad = std::get_if<UiQuad>(&*item); quad && IsVeil(*quad, width, height)) Under(*quad, veil);
+  return veil;
 }
 
 Veil VeilFold::Fold(std::vector<UiDrawList>& lists, int width, int height) {
-  // From the top down: beneath a veil, a colour goes through that veil and then through
-  // every veil above it.
+  // From the top down, as each item's colour goes through the veils above it.
   Veil veil;
   for (auto list = lists.rbegin(); list != lists.rend(); ++list) {
     std::vector<UiDrawItem>& items = list->items;
     for (auto item = items.rbegin(); item != items.rend();) {
       const UiQuad* quad = std::get_if<UiQuad>(&*item);
       const bool isVeil = quad && IsVeil(*quad, width, height);
-      if (isVeil) {
-        const float alpha = std::min(quad->color.a, 1.0f);
-        const Vector3 colour(quad->color.r, quad->color.g, quad->color.b);
-        veil.added += colour * (alpha * veil.scale);
-        veil.scale *= 1.0f - alpha;
-      }
+      if (isVeil) Under(*quad, veil);
       if (isVeil || veil.Covers()) {
         item = std::make_reverse_iterator(items.erase(std::next(item).base()));
         continue;

@@ -28,8 +28,9 @@ class VeilFold {
  public:
   /// Whether the quad is a veil over a target of this size: untextured and covering it all.
   static bool IsVeil(const UiQuad& quad, int width, int height);
-  /// Whether any of the screen canvases holds a veil over a target of this size.
-  static bool AnyVeil(const std::vector<const UiDrawList*>& lists, int width, int height);
+  /// What the veils of the screen canvases (in drawing order) leave of the scene beneath
+  /// them, leaving the canvases as they are: what Fold would return.
+  static Veil Combined(const std::vector<const UiDrawList*>& lists, int width, int height);
   /// Takes every veil out of `lists` (screen canvases in drawing order), mapping the items
   /// drawn before each (and dropping those it covers completely); returns what the veils
   /// leave of the scene beneath them all.

@@ -22,6 +22,12 @@ struct UiQuad {
   TexturePtr texture;  // none: plain colour
   /// Added to a textured quad's colour after the texture: the veils folded over it (VeilFold).
   Vector3 addedColor{0.0f};
+
+  /// Whether the corners make an upright rectangle (sides along the axes).
+  bool Upright() const {
+    const Vector3(&c)[4] = corners;
+    return c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y;
+  }
 };
 
 enum class TextAlignH { Left, Center, Right };

@@ -30,7 +30,7 @@ struct EglContext {
 namespace {
 
 static_assert(sizeof(MeshVertex) == 48, "MeshVertex is uploaded as it lies in memory");
-static_assert(sizeof(UiVertex) == 44, "UiVertex is uploaded as it lies in memory");
+static_assert(sizeof(UiVertex) == 40, "UiVertex is uploaded as it lies in memory");
 
 const Color CrestDefault = Color::FromHex(0x8FDCF5);
 
@@ -253,8 +253,7 @@ GlBackend::GlBackend(bool ownContext) {
   FloatAttribute(0, 3, sizeof(UiVertex), offsetof(UiVertex, position));
   FloatAttribute(1, 2, sizeof(UiVertex), offsetof(UiVertex, uv));
   FloatAttribute(2, 4, sizeof(UiVertex), offsetof(UiVertex, color));
-  FloatAttribute(3, 1, sizeof(UiVertex), offsetof(UiVertex, distanceField));
-  FloatAttribute(4, 1, sizeof(UiVertex), offsetof(UiVertex, outline));
+  FloatAttribute(3, 1, sizeof(UiVertex), offsetof(UiVertex, outline));
   glBindVertexArray(0);
 }
 
@@ -651,7 +650,6 @@ void GlBackend::DrawItems(const DrawList& items, const CameraPass& pass, const F
     program.Set("uTexST", material.MainTextureScaleOffset());
     program.Set("uFog", Vector3(pass.fogStart, pass.fogEnd, pass.fog && material.Fogged() ? 1.0f : 0.0f));
     program.Set("uDoubleSided", material.DoubleSided() ? 1.0f : 0.0f);
-    const bool additive = material.Blend() == BlendMode::Additive;
     switch (material.Shader()) {
       case ShaderKind::Water:
         program.Set("uWave", Vector4(material.GetFloat("_WaveHeight", 0.25f), material.GetFloat("_WaveSpeed", 1.0f),
@@ -672,7 +670,9 @@ void GlBackend::DrawItems(const DrawList& items, const CameraPass& pass, const F
         break;
     }
     BindTexture(texture);
-    SetBlend(material.Blend() == BlendMode::Opaque ? Blend::Off : additive ? Blend::Additive : Blend::Alpha);
+    SetBlend(material.Blend() == BlendMode::Opaque     ? Blend::Off
+             : material.Blend() == BlendMode::Additive ? Blend::Additive
+                                                       : Blend::Alpha);
     SetCull(!material.DoubleSided(), glm::determinant(linear) < 0.0f);
     GpuMesh& gpu = Upload(item.mesh);
     glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);

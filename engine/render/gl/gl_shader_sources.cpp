@@ -310,17 +310,14 @@ const char* const UiVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aField;
-layout(location = 4) in float aOutline;
+layout(location = 3) in float aOutline;
 uniform mat4 uViewProj;
 out vec2 vUv;
 out vec4 vColor;
-out float vField;
 out float vOutline;
 void main() {
   vUv = aUv;
   vColor = aColor;
-  vField = aField;
   vOutline = aOutline;
   gl_Position = uViewProj * vec4(aPosition, 1.0);
 }
@@ -329,7 +326,6 @@ void main() {
 const char* const UiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in float vField;
 in float vOutline;
 out vec4 fragColor;
 uniform sampler2D uMainTex;
