@@ -8,8 +8,21 @@
 #include "content/ui/ui_sprites.h"
 #include "engine/core/named_textures.h"
 #include "game/config/aim_tier.h"
+#include "game/save/data_manager.h"
 
 namespace Content {
+
+namespace {
+
+Skerrow::GameSettings& Settings() { return Skerrow::DataManager::GameSettings(); }
+
+// A switch shows the face of its saved value when the settings open; its other face waits
+// until the switch is flipped to it, which most never are.
+void SavedFace(KestFramework::KestData<bool>& setting, Engine::SpritePtr (*on)(), Engine::SpritePtr (*off)()) {
+  (setting.Data() ? on : off)();
+}
+
+}  // namespace
 
 void ArtPreparer::Awake() {
   _pieces = {
@@ -32,16 +45,11 @@ void ArtPreparer::Awake() {
       [] { SettingsArt::Reload(); },
       [] { SettingsArt::Settings(); },
       [] { SettingsArt::Cheat(); },
-      [] { SettingsArt::SoundOn(); },
-      [] { SettingsArt::SoundOff(); },
-      [] { SettingsArt::MusicOn(); },
-      [] { SettingsArt::MusicOff(); },
-      [] { SettingsArt::VibrationOn(); },
-      [] { SettingsArt::VibrationOff(); },
-      [] { SettingsArt::LeftHandedOn(); },
-      [] { SettingsArt::LeftHandedOff(); },
-      [] { SettingsArt::ReducedMotionOn(); },
-      [] { SettingsArt::ReducedMotionOff(); },
+      [] { SavedFace(Settings().SoundEnabled(), SettingsArt::SoundOn, SettingsArt::SoundOff); },
+      [] { SavedFace(Settings().MusicEnabled(), SettingsArt::MusicOn, SettingsArt::MusicOff); },
+      [] { SavedFace(Settings().VibrationEnabled(), SettingsArt::VibrationOn, SettingsArt::VibrationOff); },
+      [] { SavedFace(Settings().LeftHanded(), SettingsArt::LeftHandedOn, SettingsArt::LeftHandedOff); },
+      [] { SavedFace(Settings().ReducedMotion(), SettingsArt::ReducedMotionOn, SettingsArt::ReducedMotionOff); },
   };
   for (const char* name :
        {HudArt::WorldIconLagoon, HudArt::WorldIconReef, CombatTemplates::EnemySkinName, "WaterWaves"})

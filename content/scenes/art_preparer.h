@@ -1,8 +1,9 @@
 #pragma once
-// Paints the game's procedural art (HUD faces and icons, emoji, coin and button sprites,
-// named textures) one piece a frame while the splash shows (from its second frame on), so
-// the level's first frame only builds its scene from art that is ready. Every piece is
-// painted once a process anyway; this only moves when.
+// Paints the game's procedural art (HUD faces and icons, emoji, coin and button sprites, the
+// settings switches' faces for their saved values, named textures) one piece a frame while the
+// splash shows (from its second frame on), so the level's first frame only builds its scene
+// from art that is ready. Every piece is painted once a process anyway; this only moves when.
+// A switch's other face is left to be painted when it is first shown: most never are.
 #include <functional>
 #include <vector>
 
