@@ -2,12 +2,10 @@
 
 #include "content/coins/coin_art.h"
 #include "content/combat/combat_templates.h"
-#include "content/combat/emoji_art.h"
 #include "content/hud/hud_art.h"
 #include "content/settings/settings_art.h"
 #include "content/ui/ui_sprites.h"
 #include "engine/core/named_textures.h"
-#include "game/config/aim_tier.h"
 #include "game/save/data_manager.h"
 
 namespace Content {
@@ -36,7 +34,6 @@ void ArtPreparer::Awake() {
       [] { HudArt::Bomb(); },
       [] { HudArt::PointingHand(); },
       [] { HudArt::Coin(); },
-      [] { EmojiArt::Sprites(Skerrow::AimTier::Perfect); },
       [] { CoinArt::ButtonOn(); },
       [] { CoinArt::ButtonOff(); },
       [] { CoinArt::Heart(); },
