@@ -91,11 +91,12 @@ bool LayerFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProx
 
 namespace {
 // Bullet's default pools hold 4,096 contact manifolds and collision algorithms (4 MiB made up
-// front); a duel has a few dozen bodies. Past the pools Bullet allocates one at a time.
+// front); a duel has a few dozen bodies, in contact in about 40 pairs at the most. Past the
+// pools Bullet allocates one at a time.
 btDefaultCollisionConstructionInfo SmallPools() {
   btDefaultCollisionConstructionInfo info;
-  info.m_defaultMaxPersistentManifoldPoolSize = 256;
-  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  info.m_defaultMaxPersistentManifoldPoolSize = 64;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
   return info;
 }
 }  // namespace
