@@ -63,8 +63,8 @@ Skerrow::EmojiComponent* CombatWidgets::BuildEmoji(Engine::Node& parent, float h
   auto* emoji = canvas->AddComponent<Skerrow::EmojiComponent>();
   emoji->SetImgMain(image);
   using Skerrow::AimTier;
-  emoji->SetSprites(EmojiArt::Sprites(AimTier::Perfect), EmojiArt::Sprites(AimTier::Great),
-                    EmojiArt::Sprites(AimTier::OK), EmojiArt::Sprites(AimTier::Miss));
+  emoji->SetSprites(EmojiArt::Faces(AimTier::Perfect), EmojiArt::Faces(AimTier::Great), EmojiArt::Faces(AimTier::OK),
+                    EmojiArt::Faces(AimTier::Miss));
   emoji->SetTiming(70.0f, 0.25f, 0.8f, 0.3f);
   return emoji;
 }

@@ -80,69 +80,94 @@ void Blush(SpritePainter& painter) {
   painter.Disc(Vector2(98.0f, 58.0f), 8.0f, BlushColor);
 }
 
-std::vector<Engine::SpritePtr> Perfects() {
+// Perfect: star eyes, heart eyes, sunglasses.
+SpritePainter StarEyes() {
   SpritePainter stars = Face();
   stars.Star(LeftEye, 15.0f, 6.5f, RedColor);
   stars.Star(RightEye, 15.0f, 6.5f, RedColor);
   Grin(stars, 28.0f);
+  return stars;
+}
 
+SpritePainter HeartEyes() {
   SpritePainter hearts = Face();
   Heart(hearts, LeftEye + Vector2(0, 2), 12.0f);
   Heart(hearts, RightEye + Vector2(0, 2), 12.0f);
   Grin(hearts, 26.0f);
+  return hearts;
+}
 
+SpritePainter Cool() {
   SpritePainter cool = Face();
   cool.RoundedRect(Vector2(24, 64), Vector2(60, 86), 8.0f, GlassesColor);
   cool.RoundedRect(Vector2(68, 64), Vector2(104, 86), 8.0f, GlassesColor);
   cool.Line(Vector2(56, 80), Vector2(72, 80), 5.0f, GlassesColor);
   cool.Line(Vector2(30, 82), Vector2(40, 82), 3.0f, Color(1, 1, 1, 0.5f));
   Smile(cool, 30.0f, 7.0f);
-  return {stars.ToSprite(), hearts.ToSprite(), cool.ToSprite()};
+  return cool;
 }
 
-std::vector<Engine::SpritePtr> Greats() {
+// Great: a closed-eyed laugh, a blushing smile, a wink.
+SpritePainter Happy() {
   SpritePainter happy = Face();
   ClosedEye(happy, LeftEye);
   ClosedEye(happy, RightEye);
   Grin(happy, 22.0f);
+  return happy;
+}
 
+SpritePainter Beaming() {
   SpritePainter beaming = Face();
   DotEyes(beaming);
   Blush(beaming);
   Smile(beaming, 26.0f, 7.0f);
+  return beaming;
+}
 
+SpritePainter Wink() {
   SpritePainter wink = Face();
   ClosedEye(wink, LeftEye);
   wink.Disc(RightEye, 7.0f, InkColor);
   Blush(wink);
   Smile(wink, 24.0f, 7.0f);
-  return {happy.ToSprite(), beaming.ToSprite(), wink.ToSprite()};
+  return wink;
 }
 
-std::vector<Engine::SpritePtr> OKs() {
+// OK: a small smile, a flat mouth, a glance aside.
+SpritePainter Smiling() {
   SpritePainter smile = Face();
   DotEyes(smile);
   Smile(smile, 18.0f, 6.0f);
+  return smile;
+}
 
+SpritePainter Smirk() {
   SpritePainter smirk = Face();
   DotEyes(smirk);
   smirk.Line(Vector2(48, 42), Vector2(80, 48), 6.0f, InkColor);
+  return smirk;
+}
 
+SpritePainter Aside() {
   SpritePainter aside = Face();
   DotEyes(aside, Vector2(5.0f, 2.0f));
   aside.Line(Vector2(36, 92), Vector2(52, 94), 4.0f, InkColor);  // a raised brow
   Smile(aside, 16.0f, 6.0f);
-  return {smile.ToSprite(), smirk.ToSprite(), aside.ToSprite()};
+  return aside;
 }
 
-std::vector<Engine::SpritePtr> Misses() {
+// Miss: crossed-out eyes, a bead of sweat, a gasp.
+SpritePainter Dizzy() {
   SpritePainter dizzy = Face();
   for (Vector2 eye : {LeftEye, RightEye}) {
     dizzy.Line(eye + Vector2(-7, -7), eye + Vector2(7, 7), 5.0f, InkColor);
     dizzy.Line(eye + Vector2(-7, 7), eye + Vector2(7, -7), 5.0f, InkColor);
   }
   Frown(dizzy);
+  return dizzy;
+}
 
+SpritePainter Sweating() {
   SpritePainter sweat = Face();
   DotEyes(sweat, Vector2(0.0f, -2.0f));
   Frown(sweat);
@@ -154,20 +179,48 @@ std::vector<Engine::SpritePtr> Misses() {
                             p, {drop + Vector2(-7.5f, 2.5f), drop + Vector2(7.5f, 2.5f), drop + Vector2(0.0f, 18.0f)}));
       },
       SweatColor);
+  return sweat;
+}
 
+SpritePainter Shocked() {
   SpritePainter shocked = Face();
   shocked.Ring(LeftEye, 8.0f, 4.0f, InkColor);
   shocked.Ring(RightEye, 8.0f, 4.0f, InkColor);
   shocked.Disc(Vector2(64.0f, 38.0f), 11.0f, MouthColor);
-  return {dizzy.ToSprite(), sweat.ToSprite(), shocked.ToSprite()};
+  return shocked;
+}
+
+constexpr size_t Tiers = 4;
+constexpr size_t FacesPerTier = 3;
+using Painting = SpritePainter (*)();
+// By tier in AimTier's order (Miss, OK, Great, Perfect); within a tier, in the order a random
+// index picks them.
+constexpr std::array<std::array<Painting, FacesPerTier>, Tiers> Paintings{{
+    {Dizzy, Sweating, Shocked},
+    {Smiling, Smirk, Aside},
+    {Happy, Beaming, Wink},
+    {StarEyes, HeartEyes, Cool},
+}};
+
+// A face is painted the first time a grade shows it (about 0.7 ms) and kept from then on.
+Engine::SpritePtr Painted(size_t tier, size_t face) {
+  static std::array<std::array<Engine::SpritePtr, FacesPerTier>, Tiers> painted;
+  Engine::SpritePtr& sprite = painted[tier][face];
+  if (!sprite) sprite = Paintings[tier][face]().ToSprite();
+  return sprite;
 }
 
 }  // namespace
 
-const std::vector<Engine::SpritePtr>& EmojiArt::Sprites(Skerrow::AimTier tier) {
-  static const std::array<std::vector<Engine::SpritePtr>, 4> sprites{Misses(), OKs(), Greats(), Perfects()};
-  const int index = std::clamp(static_cast<int>(tier), 0, 3);
-  return sprites[static_cast<size_t>(index)];
+const std::vector<Engine::SpriteSource>& EmojiArt::Faces(Skerrow::AimTier tier) {
+  static const std::array<std::vector<Engine::SpriteSource>, Tiers> sources = [] {
+    std::array<std::vector<Engine::SpriteSource>, Tiers> all;
+    for (size_t t = 0; t < Tiers; ++t)
+      for (size_t f = 0; f < FacesPerTier; ++f) all[t].emplace_back([t, f] { return Painted(t, f); });
+    return all;
+  }();
+  const int index = std::clamp(static_cast<int>(tier), 0, static_cast<int>(Tiers) - 1);
+  return sources[static_cast<size_t>(index)];
 }
 
 }  // namespace Content

@@ -2,14 +2,25 @@
 
 #include "content/coins/coin_art.h"
 #include "content/combat/combat_templates.h"
-#include "content/combat/emoji_art.h"
 #include "content/hud/hud_art.h"
 #include "content/settings/settings_art.h"
 #include "content/ui/ui_sprites.h"
 #include "engine/core/named_textures.h"
-#include "game/config/aim_tier.h"
+#include "game/save/data_manager.h"
 
 namespace Content {
+
+namespace {
+
+Skerrow::GameSettings& Settings() { return Skerrow::DataManager::GameSettings(); }
+
+// A switch shows the face of its saved value when the settings open; its other face waits
+// until the switch is flipped to it, which most never are.
+void SavedFace(KestFramework::KestData<bool>& setting, Engine::SpritePtr (*on)(), Engine::SpritePtr (*off)()) {
+  (setting.Data() ? on : off)();
+}
+
+}  // namespace
 
 void ArtPreparer::Awake() {
   _pieces = {
@@ -23,7 +34,6 @@ void ArtPreparer::Awake() {
       [] { HudArt::Bomb(); },
       [] { HudArt::PointingHand(); },
       [] { HudArt::Coin(); },
-      [] { EmojiArt::Sprites(Skerrow::AimTier::Perfect); },
       [] { CoinArt::ButtonOn(); },
       [] { CoinArt::ButtonOff(); },
       [] { CoinArt::Heart(); },
@@ -32,16 +42,11 @@ void ArtPreparer::Awake() {
       [] { SettingsArt::Reload(); },
       [] { SettingsArt::Settings(); },
       [] { SettingsArt::Cheat(); },
-      [] { SettingsArt::SoundOn(); },
-      [] { SettingsArt::SoundOff(); },
-      [] { SettingsArt::MusicOn(); },
-      [] { SettingsArt::MusicOff(); },
-      [] { SettingsArt::VibrationOn(); },
-      [] { SettingsArt::VibrationOff(); },
-      [] { SettingsArt::LeftHandedOn(); },
-      [] { SettingsArt::LeftHandedOff(); },
-      [] { SettingsArt::ReducedMotionOn(); },
-      [] { SettingsArt::ReducedMotionOff(); },
+      [] { SavedFace(Settings().SoundEnabled(), SettingsArt::SoundOn, SettingsArt::SoundOff); },
+      [] { SavedFace(Settings().MusicEnabled(), SettingsArt::MusicOn, SettingsArt::MusicOff); },
+      [] { SavedFace(Settings().VibrationEnabled(), SettingsArt::VibrationOn, SettingsArt::VibrationOff); },
+      [] { SavedFace(Settings().LeftHanded(), SettingsArt::LeftHandedOn, SettingsArt::LeftHandedOff); },
+      [] { SavedFace(Settings().ReducedMotion(), SettingsArt::ReducedMotionOn, SettingsArt::ReducedMotionOff); },
   };
   for (const char* name :
        {HudArt::WorldIconLagoon, HudArt::WorldIconReef, CombatTemplates::EnemySkinName, "WaterWaves"})

@@ -1,7 +1,8 @@
 #pragma once
-// The round faces of the HUD's buttons, drawn once per process: a coloured disc with a darker
-// rim and a white pictogram. Actions (home, reload, settings) are orange, the cheat button
-// purple; a switch is green while on and grey with a red slash while off.
+// The round faces of the HUD's buttons, each drawn the first time it is asked for and kept for
+// the process: a coloured disc with a darker rim and a white pictogram. Actions (home, reload,
+// settings) are orange, the cheat button purple; a switch is green while on and grey with a red
+// slash while off.
 #include "engine/core/texture.h"
 
 namespace Content {

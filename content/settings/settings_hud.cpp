@@ -9,6 +9,7 @@
 #include "content/ui/popup_look.h"
 #include "content/ui/ui_builder.h"
 #include "engine/core/runtime.h"
+#include "engine/core/sprite_source.h"
 #include "engine/ui/canvas.h"
 #include "framework/popups/popup_behaviour.h"
 #include "game/ui/back_key_handler.h"
@@ -62,15 +63,16 @@ void NameBeside(Engine::SceneObject& button, const char* label) {
     text->SetAlignment(Engine::TextAlignH::Left, Engine::TextAlignV::Middle);
 }
 
+// The switch's face is set as it wakes, from the saved value: only that face is painted (the
+// art preparer painted it at boot), the other one when the switch first flips to it.
 template <class Toggle>
 Toggle* Switch(const char* name, const char* label, Engine::Node* parent, Vector2 corner, Vector2 centre,
-               Engine::SpritePtr on, Engine::SpritePtr off) {
-  Engine::SceneObject* object = RoundButton(name, parent, corner, centre, on);
+               Engine::SpriteSource on, Engine::SpriteSource off) {
+  Engine::SceneObject* object = RoundButton(name, parent, corner, centre, nullptr);
   if (label) NameBeside(*object, label);
   auto* toggle = object->AddComponent<Toggle>();
   toggle->SetImage(object->GetComponent<Engine::Image>());
-  toggle->SetSprOn(std::move(on));
-  toggle->SetSprOff(std::move(off));
+  toggle->SetSprSources(std::move(on), std::move(off));
   return toggle;
 }
 
@@ -87,17 +89,17 @@ SettingsHudParts SettingsHud::Build(Engine::Canvas& canvas) {
 
   // The switches first, so the settings button is drawn over them as they fold into it.
   auto row = [&](int k) { return Vector2(x, settingsY - static_cast<float>(k) * Pitch); };
-  parts.sound = Switch<Skerrow::ButtonToggleSound>("ToggleSound", "SOUND", root, topLeft, row(1),
-                                                   SettingsArt::SoundOn(), SettingsArt::SoundOff());
-  parts.music = Switch<Skerrow::ButtonToggleMusic>("ToggleMusic", "MUSIC", root, topLeft, row(2),
-                                                   SettingsArt::MusicOn(), SettingsArt::MusicOff());
+  parts.sound = Switch<Skerrow::ButtonToggleSound>("ToggleSound", "SOUND", root, topLeft, row(1), SettingsArt::SoundOn,
+                                                   SettingsArt::SoundOff);
+  parts.music = Switch<Skerrow::ButtonToggleMusic>("ToggleMusic", "MUSIC", root, topLeft, row(2), SettingsArt::MusicOn,
+                                                   SettingsArt::MusicOff);
   parts.vibration = Switch<Skerrow::ButtonToggleVibration>("ToggleVibration", "VIBRATION", root, topLeft, row(3),
-                                                           SettingsArt::VibrationOn(), SettingsArt::VibrationOff());
+                                                           SettingsArt::VibrationOn, SettingsArt::VibrationOff);
   parts.leftHanded = Switch<Skerrow::ButtonToggleLeftHanded>("ToggleLeftHanded", "LEFT-HANDED", root, topLeft, row(4),
-                                                             SettingsArt::LeftHandedOn(), SettingsArt::LeftHandedOff());
+                                                             SettingsArt::LeftHandedOn, SettingsArt::LeftHandedOff);
   parts.reducedMotion =
       Switch<Skerrow::ButtonToggleReducedMotion>("ToggleReducedMotion", "CALM CAMERA", root, topLeft, row(5),
-                                                 SettingsArt::ReducedMotionOn(), SettingsArt::ReducedMotionOff());
+                                                 SettingsArt::ReducedMotionOn, SettingsArt::ReducedMotionOff);
 
   Engine::SceneObject* settings =
       RoundButton("Settings", root, topLeft, Vector2(x, settingsY), SettingsArt::Settings());
@@ -146,11 +148,11 @@ Engine::SceneObject* BuildPausePopup() {
   };
   const Named places[] = {{"SOUND", -Spacing}, {"MUSIC", 0.0f}, {"VIBRATION", Spacing}};
   Switch<Skerrow::ButtonToggleSound>("ToggleSound", nullptr, body, centre, Vector2(places[0].at, 30.0f),
-                                     SettingsArt::SoundOn(), SettingsArt::SoundOff());
+                                     SettingsArt::SoundOn, SettingsArt::SoundOff);
   Switch<Skerrow::ButtonToggleMusic>("ToggleMusic", nullptr, body, centre, Vector2(places[1].at, 30.0f),
-                                     SettingsArt::MusicOn(), SettingsArt::MusicOff());
+                                     SettingsArt::MusicOn, SettingsArt::MusicOff);
   Switch<Skerrow::ButtonToggleVibration>("ToggleVibration", nullptr, body, centre, Vector2(places[2].at, 30.0f),
-                                         SettingsArt::VibrationOn(), SettingsArt::VibrationOff());
+                                         SettingsArt::VibrationOn, SettingsArt::VibrationOff);
   for (int i = 0; i < 3; ++i) {
     Engine::RectTransform* name = HudPieces::Place(std::string("Name") + places[i].label, body, Vector2(230.0f, 60.0f),
                                                    centre, Vector2(places[i].at, -80.0f));

@@ -11,8 +11,8 @@ namespace Skerrow {
 
 void EmojiComponent::SetImgMain(Engine::Image* image) { _imgMain = image; }
 
-void EmojiComponent::SetSprites(std::vector<Engine::SpritePtr> perfects, std::vector<Engine::SpritePtr> greats,
-                                std::vector<Engine::SpritePtr> oks, std::vector<Engine::SpritePtr> misses) {
+void EmojiComponent::SetSprites(std::vector<Engine::SpriteSource> perfects, std::vector<Engine::SpriteSource> greats,
+                                std::vector<Engine::SpriteSource> oks, std::vector<Engine::SpriteSource> misses) {
   _sprPerfects = std::move(perfects);
   _sprGreats = std::move(greats);
   _sprOKs = std::move(oks);
@@ -31,16 +31,16 @@ void EmojiComponent::OnDestroy() { _sequence.Kill(); }
 void EmojiComponent::SetEmoji(AimTier aimTier) {
   switch (aimTier) {
     case AimTier::Miss:
-      _imgMain->SetSprite(KestFramework::ArrayExtensions::GetRandom(_sprMisses));
+      _imgMain->SetSprite(KestFramework::ArrayExtensions::GetRandom(_sprMisses)());
       break;
     case AimTier::OK:
-      _imgMain->SetSprite(KestFramework::ArrayExtensions::GetRandom(_sprOKs));
+      _imgMain->SetSprite(KestFramework::ArrayExtensions::GetRandom(_sprOKs)());
       break;
     case AimTier::Great:
-      _imgMain->SetSprite(KestFramework::ArrayExtensions::GetRandom(_sprGreats));
+      _imgMain->SetSprite(KestFramework::ArrayExtensions::GetRandom(_sprGreats)());
       break;
     case AimTier::Perfect:
-      _imgMain->SetSprite(KestFramework::ArrayExtensions::GetRandom(_sprPerfects));
+      _imgMain->SetSprite(KestFramework::ArrayExtensions::GetRandom(_sprPerfects)());
       break;
     default:
       _imgMain->SetSprite(nullptr);

@@ -22,7 +22,14 @@ void ButtonToggle::Button_OnClick() {
 }
 
 void ButtonToggle::UpdateToggle(bool isOn) {
-  if (Engine::Image* image = _image.Get()) image->SetSprite(isOn ? _sprOn : _sprOff);
+  if (Engine::Image* image = _image.Get()) image->SetSprite(Face(isOn));
+}
+
+const Engine::SpritePtr& ButtonToggle::Face(bool isOn) {
+  Engine::SpritePtr& face = isOn ? _sprOn : _sprOff;
+  const Engine::SpriteSource& source = isOn ? _sprOnSource : _sprOffSource;
+  if (!face && source) face = source();
+  return face;
 }
 
 void ButtonToggle::Setting_OnDataChanged(bool isOn) { UpdateToggle(isOn); }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "game/combat/bomb_script.h"
@@ -174,6 +175,33 @@ TEST_F(EntityTest, ANewEmojiCutsTheShowAndStartsOverFromHidden) {
   EXPECT_NE(image->GetSprite(), nullptr);
   runtime.RunSeconds(1.5f);
   EXPECT_NEAR(image->Alpha(), 0.0f, 1e-4f) << "a show ends invisible";
+}
+
+TEST_F(EntityTest, AGradePaintsOnlyTheFacePickedWithTheSameDrawAsEver) {
+  // Twelve faces that count their paintings; the pick is the tier's face at Range(0, 3).
+  std::vector<int> paintings(12, 0);
+  std::vector<Engine::SpritePtr> faces;
+  std::vector<std::vector<Engine::SpriteSource>> tiers(4);
+  for (size_t i = 0; i < 12; ++i) {
+    faces.push_back(std::make_shared<Engine::Sprite>());
+    tiers[i / 3].emplace_back([&, i] {
+      ++paintings[i];
+      return faces[i];
+    });
+  }
+  Engine::SceneObject* object = Engine::SceneObject::Create("Emoji");
+  auto* emoji = object->AddComponent<Skerrow::EmojiComponent>();
+  Engine::Image* image = Engine::SceneObject::Create("Picture", &object->GetNode())->AddComponent<Engine::Image>();
+  emoji->SetImgMain(image);
+  emoji->SetSprites(tiers[3], tiers[2], tiers[1], tiers[0]);  // perfects, greats, OKs, misses
+
+  Engine::Random::InitState(7);
+  const size_t picked =
+      3 * static_cast<size_t>(Skerrow::AimTier::Great) + static_cast<size_t>(Engine::Random::Range(0, 3));
+  Engine::Random::InitState(7);
+  emoji->ShowEmoji(Skerrow::AimTier::Great);
+  EXPECT_EQ(image->GetSprite(), faces[picked]);
+  for (size_t i = 0; i < 12; ++i) EXPECT_EQ(paintings[i], i == picked ? 1 : 0) << "face " << i;
 }
 
 }  // namespace

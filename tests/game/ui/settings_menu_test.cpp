@@ -46,7 +46,9 @@ class SettingsMenuTest : public SettingsFixture {
       if (toggle->GetComponent<Engine::Button>()->IsInteractable()) return true;
     return false;
   }
-  static bool ShowsOn(Skerrow::ButtonToggle& toggle) { return toggle.GetImage()->GetSprite() == toggle.SprOn(); }
+  static bool ShowsOn(Skerrow::ButtonToggle& toggle) {
+    return toggle.SprOn() && toggle.GetImage()->GetSprite() == toggle.SprOn();
+  }
 
   Content::SettingsHudParts hud;
 };
@@ -131,12 +133,14 @@ TEST_P(SavedSwitch, SavedOffShowsOffAndOneTapTurnsItOn) {
   Skerrow::ButtonToggle& toggle = *c.toggle(hud);
   EXPECT_FALSE(ShowsOn(toggle));
   EXPECT_FALSE(c.applied());
+  EXPECT_NE(toggle.GetImage()->GetSprite(), nullptr);
+  EXPECT_EQ(toggle.SprOn(), nullptr) << "the face it does not show is not painted";
 
   Tap(*Engine::RectTransform::Of(hud.settings->GetSceneObject()));
   RunFor(Content::SettingsHud::FoldDuration);
   Tap(*Engine::RectTransform::Of(toggle.GetSceneObject()));
   EXPECT_TRUE(c.setting().Data());
-  EXPECT_TRUE(ShowsOn(toggle));
+  EXPECT_TRUE(ShowsOn(toggle)) << "painted and shown in the frame of the click";
   EXPECT_TRUE(c.applied());
 
   // A change made elsewhere (the cheat panel, a load) shows on the face too.
