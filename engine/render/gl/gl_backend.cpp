@@ -49,8 +49,9 @@ void NormalizedAttribute(GLuint index, GLint count, GLenum type, size_t stride, 
 /// The most vertices drawn with 16-bit indices. One fewer than 16 bits hold: WebGL 2 always
 /// restarts primitives at index 65535, which would drop the triangles of a vertex there.
 constexpr size_t MaxShortIndexedVertices = 65535;
-/// Vertices the upload's scratch keeps room for between uploads: every streamed mesh (text,
-/// particles, trails) fits; the odd larger static one takes its room and gives it back.
+/// Vertices (and three indices each) the upload's scratch keeps room for between uploads:
+/// every streamed mesh (text, particles, trails) fits; a larger one, made once, such as the
+/// sea, takes its room and gives it back.
 constexpr size_t KeptScratchVertices = 4096;
 const Color NoCameraColor = Color(0.08f, 0.09f, 0.1f);
 /// The side of the scene buffer the warm-up draws into (before the scene's scale).
