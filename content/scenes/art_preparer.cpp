@@ -7,6 +7,7 @@
 #include "content/ui/ui_sprites.h"
 #include "engine/core/named_textures.h"
 #include "game/save/data_manager.h"
+#include "game/ui/button_cheat.h"
 
 namespace Content {
 
@@ -41,7 +42,9 @@ void ArtPreparer::Awake() {
       [] { SettingsArt::Home(); },
       [] { SettingsArt::Reload(); },
       [] { SettingsArt::Settings(); },
-      [] { SettingsArt::Cheat(); },
+      [] {
+        if (Skerrow::ButtonCheat::KeptForDevelopers()) SettingsArt::Cheat();
+      },
       [] { SavedFace(Settings().SoundEnabled(), SettingsArt::SoundOn, SettingsArt::SoundOff); },
       [] { SavedFace(Settings().MusicEnabled(), SettingsArt::MusicOn, SettingsArt::MusicOff); },
       [] { SavedFace(Settings().VibrationEnabled(), SettingsArt::VibrationOn, SettingsArt::VibrationOff); },

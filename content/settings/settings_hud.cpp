@@ -122,7 +122,9 @@ SettingsHudParts SettingsHud::Build(Engine::Canvas& canvas) {
   parts.reload = RoundButton("Reload", root, topRight, Vector2(rightX, rightY), SettingsArt::Reload())
                      ->AddComponent<Skerrow::ButtonReload>();
   // Under the reload button: beside it, the cheat button would reach into the caption's band.
-  parts.cheat = RoundButton("Cheat", root, topRight, Vector2(rightX, rightY - Pitch), SettingsArt::Cheat())
+  // Outside developer mode the button removes itself as it wakes: no face is painted for it.
+  Engine::SpritePtr cheatFace = Skerrow::ButtonCheat::KeptForDevelopers() ? SettingsArt::Cheat() : nullptr;
+  parts.cheat = RoundButton("Cheat", root, topRight, Vector2(rightX, rightY - Pitch), std::move(cheatFace))
                     ->AddComponent<Skerrow::ButtonCheat>();
   parts.cheat->SetPopup(Engine::Template(CheatPanelTemplate::Name));
 
