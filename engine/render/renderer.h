@@ -3,6 +3,7 @@
 // world-space canvases it sees), then the screen-space canvases. One OpenGL 3.3 renderer
 // serves the SDL window and off-screen targets on EGL without a display; a null renderer
 // goes through the same collection and counting without any GL, for logic tests.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,8 @@ struct RenderStats {
   int cameras = 0;
   /// Textures and meshes sent to the GPU during the frame.
   int uploads = 0;
+  /// Bytes of vertices and indices sent to the GPU during the frame.
+  int64_t meshBytes = 0;
 };
 
 class Renderer {

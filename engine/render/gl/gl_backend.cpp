@@ -15,6 +15,7 @@
 #endif
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_shader_sources.h"
+#include "engine/render/gl/gpu_vertex.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer_backend.h"
 
@@ -29,7 +30,6 @@ struct EglContext {
 
 namespace {
 
-static_assert(sizeof(MeshVertex) == 48, "MeshVertex is uploaded as it lies in memory");
 static_assert(sizeof(UiVertex) == 40, "UiVertex is uploaded as it lies in memory");
 
 const Color CrestDefault = Color::FromHex(0x8FDCF5);
@@ -41,6 +41,18 @@ void FloatAttribute(GLuint index, GLint count, size_t stride, size_t offset) {
   glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
                         reinterpret_cast<void*>(offset));
 }
+// A vertex attribute of `count` integers at `offset`, read as normalized floats.
+void NormalizedAttribute(GLuint index, GLint count, GLenum type, size_t stride, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, count, type, GL_TRUE, static_cast<GLsizei>(stride), reinterpret_cast<void*>(offset));
+}
+/// The most vertices drawn with 16-bit indices. One fewer than 16 bits hold: WebGL 2 always
+/// restarts primitives at index 65535, which would drop the triangles of a vertex there.
+constexpr size_t MaxShortIndexedVertices = 65535;
+/// Vertices (and three indices each) the upload's scratch keeps room for between uploads:
+/// every streamed mesh (text, particles, trails) fits; a larger one, made once, such as the
+/// sea, takes its room and gives it back.
+constexpr size_t KeptScratchVertices = 4096;
 const Color NoCameraColor = Color(0.08f, 0.09f, 0.1f);
 /// The side of the scene buffer the warm-up draws into (before the scene's scale).
 constexpr int WarmUpSceneSide = 16;
@@ -107,6 +119,8 @@ class GlBackend : public Renderer::Backend {
     uint64_t version = 0;
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
+    /// 16-bit indices for meshes of up to 65535 vertices, 32-bit above.
+    GLenum indexType = GL_UNSIGNED_SHORT;
   };
   struct GpuTexture {
     std::weak_ptr<Texture> owner;
@@ -151,6 +165,7 @@ class GlBackend : public Renderer::Backend {
   void DrawItems(const DrawList& items, const CameraPass& pass, const FramePlan& plan, bool transparent);
   void DrawSky(const CameraPass& pass, const FramePlan& plan);
   void DrawUi(const std::vector<UiBatch>& batches, const Matrix4& viewProjection, bool depthTest);
+  /// Binds the mesh's vertex array, uploading it first (packed into GpuVertex) when it changed.
   GpuMesh& Upload(const MeshPtr& mesh);
   /// Binds `texture` (white when none) to unit 0, uploading it first when it changed.
   void BindTexture(const TexturePtr& texture);
@@ -198,6 +213,8 @@ class GlBackend : public Renderer::Backend {
   std::unordered_map<const Texture*, GpuTexture> _textures;
   GLuint _white = 0, _emptyVao = 0, _uiVao = 0, _uiVbo = 0;
   std::vector<UiVertex> _uiScratch;
+  std::vector<GpuVertex> _vertexScratch;
+  std::vector<uint16_t> _indexScratch;
   Offscreen _offscreen;
   SceneBuffer _scene;
   int _passSerial = 0;
@@ -559,10 +576,11 @@ GlBackend::GpuMesh& GlBackend::Upload(const MeshPtr& mesh) {
     glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
-    FloatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
-    FloatAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
-    FloatAttribute(2, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
-    FloatAttribute(3, 4, sizeof(MeshVertex), offsetof(MeshVertex, color));
+    // One layout for every mesh (a software rasteriser compiles its vertex fetch per layout).
+    FloatAttribute(0, 3, sizeof(GpuVertex), offsetof(GpuVertex, position));
+    NormalizedAttribute(1, 4, GL_INT_2_10_10_10_REV, sizeof(GpuVertex), offsetof(GpuVertex, normal));
+    FloatAttribute(2, 2, sizeof(GpuVertex), offsetof(GpuVertex, uv));
+    NormalizedAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(GpuVertex), offsetof(GpuVertex, color));
   }
   glBindVertexArray(gpu.vao);
   // A new mesh at the address of a freed one is a different mesh: the owner check sees it.
@@ -570,15 +588,33 @@ GlBackend::GpuMesh& GlBackend::Upload(const MeshPtr& mesh) {
     if (mesh->DataReleased())
       throw std::logic_error("a mesh whose data was released after upload was changed or drawn by another renderer");
     GLenum usage = mesh->dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    const std::vector<MeshVertex>& vertices = mesh->Vertices();
+    const std::vector<uint32_t>& indices = mesh->Indices();
+    _vertexScratch.resize(vertices.size());
+    std::transform(vertices.begin(), vertices.end(), _vertexScratch.begin(), GpuVertex::Pack);
+    const auto vertexBytes = static_cast<GLsizeiptr>(_vertexScratch.size() * sizeof(GpuVertex));
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->Vertices().size() * sizeof(MeshVertex)),
-                 mesh->Vertices().data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->Indices().size() * sizeof(uint32_t)),
-                 mesh->Indices().data(), usage);
+    glBufferData(GL_ARRAY_BUFFER, vertexBytes, _vertexScratch.data(), usage);
+    GLsizeiptr indexBytes = 0;
+    if (vertices.size() <= MaxShortIndexedVertices) {
+      _indexScratch.resize(indices.size());
+      std::transform(indices.begin(), indices.end(), _indexScratch.begin(),
+                     [](uint32_t index) { return static_cast<uint16_t>(index); });
+      indexBytes = static_cast<GLsizeiptr>(_indexScratch.size() * sizeof(uint16_t));
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, _indexScratch.data(), usage);
+      gpu.indexType = GL_UNSIGNED_SHORT;
+    } else {
+      indexBytes = static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t));
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, indices.data(), usage);
+      gpu.indexType = GL_UNSIGNED_INT;
+    }
+    if (_vertexScratch.capacity() > KeptScratchVertices) _vertexScratch = {};
+    if (_indexScratch.capacity() > 3 * KeptScratchVertices) _indexScratch = {};
     gpu.owner = mesh;
     gpu.version = mesh->Version();
-    gpu.indexCount = static_cast<GLsizei>(mesh->Indices().size());
+    gpu.indexCount = static_cast<GLsizei>(indices.size());
     ++_stats->uploads;
+    _stats->meshBytes += static_cast<int64_t>(vertexBytes + indexBytes);
     if (_releasesUploadedMeshes && !mesh->dynamic) mesh->ReleaseData();
   }
   return gpu;
@@ -675,7 +711,7 @@ void GlBackend::DrawItems(const DrawList& items, const CameraPass& pass, const F
                                                        : Blend::Alpha);
     SetCull(!material.DoubleSided(), glm::determinant(linear) < 0.0f);
     GpuMesh& gpu = Upload(item.mesh);
-    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, gpu.indexCount, gpu.indexType, nullptr);
     ++_stats->drawCalls;
     _stats->triangles += gpu.indexCount / 3;
   }
@@ -839,8 +875,9 @@ std::vector<std::function<void()>> GlBackend::WarmUpDraws() {
       SetBlend(blend);
       SetCull(blend == Blend::Off, false);
       glDepthMask(blend == Blend::Off ? GL_TRUE : GL_FALSE);
+      // Uploaded as the game's meshes are: the same packed vertices and 16-bit indices.
       GpuMesh& gpu = Upload(_warmUpMesh);
-      glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+      glDrawElements(GL_TRIANGLES, gpu.indexCount, gpu.indexType, nullptr);
     });
   };
   // The combinations the game's materials use (each costs the driver memory: not every one).

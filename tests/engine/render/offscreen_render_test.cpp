@@ -161,6 +161,72 @@ TEST_F(OffscreenRenderTest, UploadedMeshesReleasedForTheWindowStillDraw) {
   EXPECT_NO_THROW(Draw());
 }
 
+// The lit colour of a surface as the shaders work it out from the float vertex.
+Color LitReference(const Light& light, const Color& surface, const Vector3& normal) {
+  const Vector3 n = glm::normalize(normal);
+  const float ndl = glm::dot(n, -glm::normalize(light.Direction()));
+  const float lit = std::max(ndl, 0.0f) * 0.8f + std::clamp(ndl * 0.5f + 0.5f, 0.0f, 1.0f) * 0.2f;
+  const float up = n.y * 0.5f + 0.5f;
+  auto channel = [&](float s, float sky, float ground, float beam) {
+    return std::clamp(s * (ground + (sky - ground) * up + beam * lit), 0.0f, 1.0f);
+  };
+  const Color sky = light.AmbientSky(), ground = light.AmbientGround(), shine = light.GetColor();
+  const float i = light.Intensity();
+  return Color(channel(surface.r, sky.r, ground.r, shine.r * i), channel(surface.g, sky.g, ground.g, shine.g * i),
+               channel(surface.b, sky.b, ground.b, shine.b * i));
+}
+
+// The GPU keeps vertices packed (10-bit normals, byte colours) and indices in 16 bits where
+// they fit: a lit quad reads back within a level in 255 of the float reference, whatever its
+// normal (turned, longer than 1, away from the light) and colour, and one at the end of a mesh too
+// large for 16-bit indices draws as well as one at the end of the largest that is not.
+TEST_F(OffscreenRenderTest, PackedVerticesLightAsTheFloatOnesAtEveryMeshSize) {
+  struct Case {
+    const char* name;
+    size_t vertices;  // the quad's last, after unused ones (0: the quad's own)
+    Vector3 normal;
+    Color vertexColor;
+    Color materialColor;
+    size_t bytesPerIndex;
+  };
+  const Case cases[] = {
+      {"facing the camera", 0, {0, 0, -1}, Color(0.3f, 0.62f, 0.91f), Color(0.8f, 0.8f, 0.8f), 2},
+      {"turned, a palette colour", 0, {0.6f, 0.5f, -0.62f}, Color::FromHex(0x7CC04A), Color::White(), 2},
+      {"longer than 1", 0, {0.0f, -1.5f, -3.0f}, Color(0.5f, 0.43f, 0.37f), Color(0.9f, 0.7f, 1.0f), 2},
+      {"facing up", 0, {0, 1, 0}, Color(0.97f, 0.11f, 0.55f), Color::White(), 2},
+      {"turned away from the light", 0, {0.6f, -0.5f, 0.6f}, Color(0.66f, 0.35f, 0.81f), Color::White(), 2},
+      {"down and to the left", 0, {-0.5f, -0.5f, -0.707f}, Color(0.2f, 0.9f, 0.6f), Color(0.75f, 0.9f, 0.8f), 2},
+      {"the last of 65535 vertices", 65535, {0, 0, -1}, Color(0.3f, 0.62f, 0.91f), Color(0.8f, 0.8f, 0.8f), 2},
+      {"65536 vertices", 65536, {0, 0, -1}, Color(0.3f, 0.62f, 0.91f), Color(0.8f, 0.8f, 0.8f), 4},
+      {"indices past 16 bits", 65600, {0, 0, -1}, Color(0.3f, 0.62f, 0.91f), Color(0.8f, 0.8f, 0.8f), 4},
+  };
+  AddCamera(Vector3(0, 0, -5), Vector3(0.0f), Color::Black());
+  SceneObject* lightObject = SceneObject::Create("Light");
+  lightObject->GetNode().SetRotation(Euler(20.0f, 30.0f, 0.0f));  // down, from the side: each normal lit differently
+  const Light& light = *lightObject->AddComponent<Light>();
+  auto* quad = SceneObject::Create("Quad")->AddComponent<MeshRenderer>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const MeshPtr square = MeshFactory::Quad(Vector2(4.0f));
+    const size_t unused = c.vertices ? c.vertices - square->Vertices().size() : 0;
+    auto mesh = std::make_shared<Mesh>();
+    mesh->Vertices().resize(unused);  // at the origin, never indexed
+    for (MeshVertex vertex : square->Vertices()) {
+      vertex.normal = c.normal;
+      vertex.color = c.vertexColor;
+      mesh->Vertices().push_back(vertex);
+    }
+    for (uint32_t index : square->Indices()) mesh->Indices().push_back(index + static_cast<uint32_t>(unused));
+    quad->SetMesh(mesh);
+    quad->GetMaterial()->SetColor(c.materialColor);
+    const Color drawn = Draw()->GetPixel(32, 32);
+    EXPECT_TRUE(
+        ColorNear(drawn, LitReference(light, c.vertexColor * c.materialColor, c.normal), 1.0f / 255.0f + 1e-4f));
+    EXPECT_EQ(renderer->Stats().meshBytes,
+              static_cast<int64_t>(mesh->Vertices().size() * 28 + mesh->Indices().size() * c.bytesPerIndex));
+  }
+}
+
 TEST_F(OffscreenRenderTest, CameraSkipsLayersOutsideItsCullingMask) {
   Camera* camera = AddCamera(Vector3(0, 0, -5), Vector3(0.0f), Background);
   AddFrontLight();
