@@ -13,12 +13,11 @@ Vector4 OpaqueCover::Largest(const std::vector<const UiDrawList*>& lists, int wi
       const UiQuad* quad = std::get_if<UiQuad>(&item);
       // Blended at a coverage of one, a plain quad's colour replaces the pixel's outright.
       if (!quad || quad->texture || quad->color.a < 1.0f || !quad->Upright()) continue;
-      const Vector3(&c)[4] = quad->corners;
+      const Vector4 extent = quad->Extent();
       // Only the pixels whose centres lie inside, so the quad's edge pixels are stretched still.
-      const Vector4 pixels(std::max(std::ceil(std::min(c[0].x, c[2].x)), 0.0f),
-                           std::max(std::ceil(std::min(c[0].y, c[1].y)), 0.0f),
-                           std::min(std::floor(std::max(c[0].x, c[2].x)), static_cast<float>(width)),
-                           std::min(std::floor(std::max(c[0].y, c[1].y)), static_cast<float>(height)));
+      const Vector4 pixels(std::max(std::ceil(extent.x), 0.0f), std::max(std::ceil(extent.y), 0.0f),
+                           std::min(std::floor(extent.z), static_cast<float>(width)),
+                           std::min(std::floor(extent.w), static_cast<float>(height)));
       const float w = pixels.z - pixels.x, h = pixels.w - pixels.y;
       if (w < MinSide || h < MinSide || w * h <= bestArea) continue;
       best = pixels;

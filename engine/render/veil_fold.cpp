@@ -36,11 +36,10 @@ void Under(const UiQuad& quad, Veil& veil) {
 
 bool VeilFold::IsVeil(const UiQuad& quad, int width, int height) {
   if (quad.texture || quad.color.a <= 0.0f || quad.addedColor != Vector3(0.0f)) return false;
-  // Corners bottom-left, top-left, top-right, bottom-right.
-  const Vector3(&c)[4] = quad.corners;
-  return quad.Upright() && std::min(c[0].x, c[2].x) <= 0.0f && std::min(c[0].y, c[1].y) <= 0.0f &&
-         std::max(c[0].x, c[2].x) >= static_cast<float>(width) &&
-         std::max(c[0].y, c[1].y) >= static_cast<float>(height);
+  if (!quad.Upright()) return false;
+  const Vector4 extent = quad.Extent();
+  return extent.x <= 0.0f && extent.y <= 0.0f && extent.z >= static_cast<float>(width) &&
+         extent.w >= static_cast<float>(height);
 }
 
 Veil VeilFold::Combined(const std::vector<const UiDrawList*>& lists, int width, int height) {

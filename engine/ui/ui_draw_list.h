@@ -1,6 +1,7 @@
 #pragma once
 // What the UI hands the renderer each frame: per canvas, the quads and text runs to draw in
 // order (back to front). The UI knows layout; the renderer knows GL and fonts.
+#include <algorithm>
 #include <string>
 #include <variant>
 #include <vector>
@@ -27,6 +28,12 @@ struct UiQuad {
   bool Upright() const {
     const Vector3(&c)[4] = corners;
     return c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y;
+  }
+  /// An upright quad's extent (min x, min y, max x, max y), whichever way its corners run.
+  Vector4 Extent() const {
+    const Vector3(&c)[4] = corners;
+    return Vector4(std::min(c[0].x, c[2].x), std::min(c[0].y, c[1].y), std::max(c[0].x, c[2].x),
+                   std::max(c[0].y, c[1].y));
   }
 };
 

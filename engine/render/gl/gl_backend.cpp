@@ -154,9 +154,8 @@ class GlBackend : public Renderer::Backend {
   /// Binds the scene buffer for `target`'s scene size, making it first when the size changed.
   void BindScene(const RenderTarget& target);
   void ReleaseScene();
-  /// Stretches the scene buffer over `target`, which it binds, at `shade` of its brightness.
-  /// Stretches the scene over the target through the screen's folded veils, but for `covered`
-  /// (target pixels; zero: none).
+  /// Stretches the scene buffer over `target`, which it binds, through the screen's folded
+  /// veils, but for `covered` (target pixels; zero: none).
   void DrawScaledScene(const RenderTarget& target, const Veil& veil, const Vector4& covered);
   /// The program for a material's shader; each surface shader has a cheaper untextured variant
   /// (on a CPU rasteriser a texture fetch costs as much as the rest of the pixel).
